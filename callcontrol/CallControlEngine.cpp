@@ -54,6 +54,12 @@ void PrintPointerLine(DecodeContext& ctx, std::string_view label, const std::str
     ctx.Printer().SetPrintAlignLeft(-1);
 }
 
+// The octet at buffer cell `cell` (the layout walk keeps buffer positions),
+// marked read; 0 outside the buffer.
+int OctetAt(OctetBuffer& buffer, int cell) {
+    return CellRange(buffer, cell, 1).ReadAt(0).value_or(0);
+}
+
 void PrintOptionalPointerLine(DecodeContext& ctx, int pointer) {
     std::string value = std::to_string(pointer);
     if (pointer == 0) value += ", No optional parameter(s)";
@@ -124,7 +130,7 @@ class CallControlWalk final : public MessageLayoutDecoder {
     bool Pointer(MessageWalk& walk, int row) override {
         if (!Usable(row)) return false;
         if (!outOfOrder_) {
-            const int p = CellView(ctx_.Buffer(), walk.position).ReadAt(0).value_or(0);
+            const int p = OctetAt(ctx_.Buffer(), walk.position);
             pointers_[static_cast<std::size_t>(row)] = p;
             walk.SetTarget(row, walk.position + p);
             ++walk.position;
@@ -137,7 +143,7 @@ class CallControlWalk final : public MessageLayoutDecoder {
 
     bool OptionalPointer(MessageWalk& walk, int row, bool) override {
         if (!Usable(row)) return false;
-        walk.optionalPointer = CellView(ctx_.Buffer(), walk.position).ReadAt(0).value_or(0);
+        walk.optionalPointer = OctetAt(ctx_.Buffer(), walk.position);
         walk.position += walk.optionalPointer;
         walk.optionalStart = walk.position;
         optionalFound_ = true;
@@ -169,9 +175,9 @@ class CallControlWalk final : public MessageLayoutDecoder {
                 return;
             }
             const auto n = static_cast<std::size_t>(optionalCount_++);
-            // The length octet is looked at here and read where the
-            // parameter is decoded.
-            const OctetView parameter = CellView(ctx_.Buffer(), at);
+            // The code and length octets; the length octet is looked at here
+            // and read where the parameter is decoded.
+            const OctetView parameter = CellRange(ctx_.Buffer(), at, 2);
             optionalCode_[n] = parameter.ReadAt(0).value_or(0);
             optionalLengthIndex_[n] = at + 1;
             optionalFound_ = true;
@@ -242,7 +248,7 @@ class CallControlWalk final : public MessageLayoutDecoder {
 
 }  // namespace
 
-std::int16_t DecodeCallControlMessage(DecodeContext& ctx, std::int16_t index,
+std::int16_t DecodeCallControlMessage(DecodeContext& ctx, int index,
                                       const std::string& tableFilePath,
                                       const std::string& protocolWord, std::int16_t loaderFlag,
                                       std::int16_t skipCic) {
@@ -251,7 +257,7 @@ std::int16_t DecodeCallControlMessage(DecodeContext& ctx, std::int16_t index,
     auto& s = GetCallControlState(ctx);
     if (!s.loaded) {
         ctx.Printer().SetProtocolName("");
-        return index;
+        return static_cast<std::int16_t>(index);
     }
     ctx.Printer().PrintLine("", "", {}, 0);
     ctx.Printer().PrintLine("",
@@ -267,12 +273,10 @@ std::int16_t DecodeCallControlMessage(DecodeContext& ctx, std::int16_t index,
         if (protocolWord == "ISUP" || protocolWord == "WENDRIK") {
             s.cicValid = false;
             ctx.Printer().PrintLine("", " Circuit Identification Code (CIC)", {}, 0);
-            ctx.Printer().PrintLine(" ", " Octet-1",
-                                    HexFieldText(CellView(ctx.Buffer(), at + 1), 0));
-            ctx.Printer().PrintLine(" ", " Octet-2",
-                                    HexFieldText(CellView(ctx.Buffer(), at + 2), 0));
+            const OctetView label = CellRange(ctx.Buffer(), at + 1, 2);
+            ctx.Printer().PrintLine(" ", " Octet-1", HexFieldText(label, 0));
+            ctx.Printer().PrintLine(" ", " Octet-2", HexFieldText(label, 1));
             const int highMask = ctx.Message().Get_MTPSCCPType() == 1 ? 0x3F : 0x0F;
-            const OctetView label = CellView(ctx.Buffer(), at + 1);
             const auto cic = static_cast<std::uint32_t>(
                 label.Peek(0).value_or(0) + 256 * (label.Peek(1).value_or(0) & highMask));
             SaveMessageCic(ctx, cic);
@@ -281,11 +285,11 @@ std::int16_t DecodeCallControlMessage(DecodeContext& ctx, std::int16_t index,
         } else if (protocolWord == "BICC") {
             s.cicValid = false;
             ctx.Printer().PrintLine("", " Call Instance Code (CIC)", {}, 0);
-            const OctetView label = CellView(ctx.Buffer(), at + 1);
+            const OctetView label = CellRange(ctx.Buffer(), at + 1, 4);
             const std::uint32_t cic = label.PeekNumber(0, 4, ByteOrder::kLittleEndian).value_or(0);
             for (int k = 1; k <= 4; ++k) {
                 ctx.Printer().PrintLine(" ", " Octet-" + std::to_string(k),
-                                        HexFieldText(CellView(ctx.Buffer(), at + k), 0));
+                                        HexFieldText(label, k - 1));
             }
             SaveMessageCic(ctx, cic);
             ctx.Printer().PrintLine(" ", "  CIC", std::to_string(cic));
@@ -293,7 +297,7 @@ std::int16_t DecodeCallControlMessage(DecodeContext& ctx, std::int16_t index,
         }
         ++at;
     }
-    const int code = CellView(ctx.Buffer(), at).ReadAt(0).value_or(0);
+    const int code = OctetAt(ctx.Buffer(), at);
     SaveMessageTypeCode(ctx, code);
     if (s.Tables().messages[static_cast<std::size_t>(code)].defined) {
         WalkMessageLayout(ctx, code, at + 1);
@@ -351,13 +355,13 @@ void DecodeParameterHeader(DecodeContext& ctx, std::string_view indentText, int 
 
     int length = 0;
     if (kind != LayoutParameterKind::kFixed && code != 0) {
-        length = CellView(ctx.Buffer(), index).ReadAt(0).value_or(0);
+        length = OctetAt(ctx.Buffer(), index);
         ctx.Printer().SetParameterType(" ++");
         ctx.Printer().PrintLine(" ", " Len Ind (# of oct)", std::to_string(length));
         ctx.Printer().SetParameterType("");
         ++index;
     } else if (code == 0) {
-        CellView(ctx.Buffer(), index).ReadAt(0);  // the end code's octet counts as read
+        OctetAt(ctx.Buffer(), index);  // the end code's octet counts as read
     } else if (fixedLengthFlag == -1 && messageCode >= 0 && messageCode < kCallControlCodes &&
                entry >= 1 && entry <= kCallControlLayoutEntries) {
         length =

@@ -18,7 +18,7 @@ class QuorvanDecoder;
 // circuit code octet, or the message-type octet itself when skipCic is -1.
 // loaderFlag is not used. Returns the index of the message-type octet (the
 // callers do not use it).
-std::int16_t DecodeCallControlMessage(DecodeContext& ctx, std::int16_t index,
+std::int16_t DecodeCallControlMessage(DecodeContext& ctx, int index,
                                       const std::string& tableFilePath,
                                       const std::string& protocolWord, std::int16_t loaderFlag,
                                       std::int16_t skipCic);

@@ -57,13 +57,14 @@ void LoadOctets(DecodeContext& ctx, const std::vector<int>& octets, int first) {
     }
 }
 
-// The GSM decoder of the BSSAP family, or nothing while none is registered:
-// either way the index after the contents.
-int DecodeGsmBearerCapability(DecodeContext& ctx, int index, int length, std::string_view indent) {
+// The contents, through the GSM decoder of the BSSAP family; nothing while
+// none is registered.
+void DecodeGsmBearerCapability(DecodeContext& ctx, const OctetView& contents,
+                               std::string_view indent) {
     const DecodeNumberDecoder decoder =
         FindDecodeNumber(kDtapElementDispatcher, kGsmBearerCapabilityNumber);
-    if (decoder == nullptr) return index + length;
-    return decoder(ctx, {.index = index, .length = length, .indent = indent});
+    if (decoder == nullptr) return;
+    decoder(ctx, {.index = contents.Position(), .length = contents.Remaining(), .indent = indent});
 }
 
 bool IsHexDigit(char c) {
@@ -111,7 +112,7 @@ void DecodeBearerCapability(DecodeContext& ctx, std::string_view text, BearerCap
         ctx.Printer().SetProtocolName("PLMN");
         LoadOctets(ctx, octets, 1);
         ctx.Buffer().SetOctetDecimal(0, n & 0xFF);
-        DecodeGsmBearerCapability(ctx, 1, n, " ");
+        DecodeGsmBearerCapability(ctx, OctetView(ctx.Buffer(), 1, 1 + n), " ");
         ctx.Printer().SetProtocolName("");
     } else if (mode == BearerCapabilityMode::kIsdn) {
         ClearPane(ctx, clearPane);
@@ -178,13 +179,14 @@ void DecodeWendrikOctets(DecodeContext& ctx, std::string_view text,
     ctx.Printer().HexDump(0, n - 1, "DATA", 0, "", -1);
     ctx.Printer().PrintLine(" ", "", "");
     ctx.Printer().PrintLine(" ", "", "");
-    const std::string version = CellView(ctx.Buffer(), 0).BitmapAndDecimal(0, 0, 7);
+    // The octets as placed, the emptied cells after them included.
+    const OctetView placed(ctx.Buffer(), 0, kBufferOctets);
+    const std::string version = placed.BitmapAndDecimal(0, 0, 7);
     ctx.Printer().PrintLine(
         " ", "Wendrik Version",
         version + ", " +
             std::string(LookupText(kWendrikVersions, octets[0], "Unknown Wendrik version")));
-    ctx.Printer().PrintLine(" ", "Length Indicator",
-                            CellView(ctx.Buffer(), 1).BitmapAndDecimal(0, 0, 7));
+    ctx.Printer().PrintLine(" ", "Length Indicator", placed.BitmapAndDecimal(1, 0, 7));
     ctx.Message().Set_SIFLastOctet(n - 1);
     ctx.Message().Set_MTP_SIFLastOctet(n - 1);
     DecodeCallControlMessage(ctx, 1, session::ProgramPath("ICF/WENDRIK/WENDRIK.ICF").string(),

@@ -93,6 +93,15 @@ void DecodePointCode(DecodeContext& ctx, const OctetView& parameter) {
     PrintIsupPointCode(ctx, parameter);
 }
 
+// "Octet-<n>" lines of count octets from the view's cursor; an octet
+// outside the view prints as 0.
+void PrintOctetLines(OutputPrinter& printer, const OctetView& octets, int count,
+                     std::string_view indent) {
+    for (int k = 0; k < count; ++k) {
+        printer.PrintLine(indent, "Octet-" + std::to_string(k + 1), HexFieldText(octets, k));
+    }
+}
+
 std::string DecimalText(double value) {
     char text[48];
     std::snprintf(text, sizeof text, "%.2f", value);
@@ -119,10 +128,13 @@ void DecodeParameterByNumber(DecodeContext& ctx, int decodeNumber, int index, in
 }
 
 void PrintParameterOctets(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    for (int k = 0; k < length; ++k) {
-        ctx.Printer().PrintLine(indent, "Octet-" + std::to_string(k + 1),
-                                HexFieldText(CellView(ctx.Buffer(), index + k), 0));
-    }
+    // Cells outside the buffer print as 0.
+    PrintOctetLines(ctx.Printer(), CellRange(ctx.Buffer(), index, length), length, indent);
+}
+
+void PrintParameterOctets(OutputPrinter& printer, const OctetView& octets,
+                          std::string_view indent) {
+    PrintOctetLines(printer, octets, octets.Remaining(), indent);
 }
 
 void PrintDss1ElementOctets(DecodeContext& ctx, int decodeNumber, int index, int length) {
@@ -195,12 +207,13 @@ void DecodeEmbeddedIsupParameters(DecodeContext& ctx, int index, std::string_vie
                                    true);
     ctx.Printer().SetProtocolName("ISUP");
     ctx.Printer().SetPrintAlignLeft(0);
-    int remaining = CellView(ctx.Buffer(), index).ReadAt(0).value_or(0);
+    int remaining = CellRange(ctx.Buffer(), index, 1).ReadAt(0).value_or(0);
     ++index;
     const std::string laterIndent = std::string(indentText) + " ";
     bool first = true;
     while (remaining > 0) {
-        const OctetView item = CellView(ctx.Buffer(), index);
+        // The item's code and length octets.
+        const OctetView item = CellRange(ctx.Buffer(), index, 2);
         int code = item.ReadAt(0).value_or(0);
         if (!codesAreIsup) {
             code = code == 4 ? 29 : (code == 124 || code == 125) ? 3 : 255;

@@ -30,6 +30,8 @@ void DecodeParameterByNumber(DecodeContext& ctx, int decodeNumber, int index, in
 // One line per octet: label "Octet-" and the octet's number, its bit map and
 // hex value; nothing for a length of 0 or less.
 void PrintParameterOctets(DecodeContext& ctx, int index, int length, std::string_view indent);
+// The same for the octets of the view, from its cursor to its end.
+void PrintParameterOctets(OutputPrinter& printer, const OctetView& octets, std::string_view indent);
 
 // The contents of a DSS1 element: a decode number of 1000 to 1999 goes to
 // its ITU-T ISUP decoder, 9000 to 9999 to the element decoder registered

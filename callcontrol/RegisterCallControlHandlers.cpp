@@ -24,31 +24,29 @@ std::int16_t Narrow(int value) {
     return static_cast<std::int16_t>(value);
 }
 
-// Data type 252: the AAL2 signalling message (the decoder takes the index
-// before its first octet and the index of its last).
+// Data type 252: the AAL2 signalling message.
 int HandOffAal2(DecodeContext& ctx, const HandOff& a) {
-    DecodeAal2Message(ctx, Narrow(a.octets.Position() - 1), Narrow(a.octets.End() - 1));
+    DecodeAal2Message(ctx, a.octets);
     return 0;
 }
 
 // Data type 253: the BICC message, with the BICC table file (the decoder
 // takes the index before its first octet).
 int HandOffBicc(DecodeContext& ctx, const HandOff& a) {
-    DecodeCallControlMessage(ctx, Narrow(a.octets.Position() - 1),
-                             ctx.Options().GetBiccConfigFileName(), "BICC", 0, 0);
+    DecodeCallControlMessage(ctx, a.octets.Position() - 1, ctx.Options().GetBiccConfigFileName(),
+                             "BICC", 0, 0);
     return 0;
 }
 
 // Data type 1030: the DSS1 message.
 int HandOffDss1(DecodeContext& ctx, const HandOff& a) {
-    DecodeDss1Message(ctx, Narrow(a.octets.Position()), Narrow(a.octets.Remaining()),
-                      std::string(a.octetText));
+    DecodeDss1Message(ctx, a.octets);
     return 0;
 }
 
 // Data type 1032: the LAPD frame.
 int HandOffLapd(DecodeContext& ctx, const HandOff& a) {
-    DecodeLapd(ctx, Narrow(a.octets.Position()), Narrow(a.octets.Remaining()));
+    DecodeLapd(ctx, a.octets);
     return 0;
 }
 
@@ -89,17 +87,18 @@ void SctpPayloadBicc(DecodeContext& ctx, const SctpPayload& p) {
 }
 
 void Mtp3UserIsup(DecodeContext& ctx, const Mtp3UserCall& call) {
-    DecodeCallControlMessage(ctx, Narrow(call.userIndex), ctx.Options().GetIsupConfigFileName(),
-                             "ISUP", -1, 0);
+    DecodeCallControlMessage(ctx, call.userIndex, ctx.Options().GetIsupConfigFileName(), "ISUP", -1,
+                             0);
 }
 
+// The user part from the octet after the user index to the last octet.
 void Mtp3UserAal2(DecodeContext& ctx, const Mtp3UserCall& call) {
-    DecodeAal2Message(ctx, Narrow(call.userIndex), Narrow(call.lastOctet));
+    DecodeAal2Message(ctx, OctetView(ctx.Buffer(), call.userIndex + 1, call.lastOctet + 1));
 }
 
 void Mtp3UserBicc(DecodeContext& ctx, const Mtp3UserCall& call) {
-    DecodeCallControlMessage(ctx, Narrow(call.userIndex), ctx.Options().GetBiccConfigFileName(),
-                             "BICC", 0, 0);
+    DecodeCallControlMessage(ctx, call.userIndex, ctx.Options().GetBiccConfigFileName(), "BICC", 0,
+                             0);
 }
 
 class Seam final : public CallControlSeam {

@@ -47,13 +47,13 @@ constexpr BitField kCompatibility[] = {
     {0, 7, 7, "Spare", kSpare, ""},
 };
 
-// The compatibility line and, for an octet of the message, its fields.
-void PrintCompatibility(DecodeContext& ctx, std::string_view label, const OctetView& message,
-                        int at) {
-    const OctetView octet(ctx.Buffer(), at, message.End());
-    ctx.Printer().PrintLine("", label, HexFieldText(octet, 0));
-    if (octet.Remaining() > 0)
-        PrintFields(ctx.Printer(), octet, "", kCompatibility, kIsupFieldForm);
+// The compatibility line of the octet `offset` places after the view's
+// cursor and, for an octet of the view, its fields.
+void PrintCompatibility(OutputPrinter& printer, std::string_view label, const OctetView& octets,
+                        int offset) {
+    const OctetView octet = OctetsAt(octets, offset, 1);
+    printer.PrintLine("", label, HexFieldText(octet, 0));
+    if (octet.Remaining() > 0) PrintFields(printer, octet, "", kCompatibility, kIsupFieldForm);
 }
 
 std::string NameText(const Aal2Name& name, std::string_view unknown) {
@@ -63,11 +63,11 @@ std::string NameText(const Aal2Name& name, std::string_view unknown) {
 
 // The built-in decoder of the parameter's decode number; false when none is
 // registered (the octets are printed then).
-bool CallAal2Decoder(DecodeContext& ctx, int decodeNumber, int index, int length) {
+bool CallAal2Decoder(DecodeContext& ctx, int decodeNumber, const OctetView& parameter) {
     if (decodeNumber == 0) return false;
     const DecodeNumberDecoder decoder = FindDecodeNumber(kAal2Dispatcher, decodeNumber);
     if (decoder == nullptr) return false;
-    decoder(ctx, {.index = index, .length = length});
+    decoder(ctx, {.index = parameter.Position(), .length = parameter.Remaining()});
     return true;
 }
 
@@ -124,7 +124,7 @@ bool LoadAal2TableText(DecodeContext& ctx, std::istream& in) {
     return waiting == kDone;
 }
 
-void DecodeAal2Signalling(DecodeContext& ctx, int index, int lastOctet) {
+void DecodeAal2Signalling(DecodeContext& ctx, const OctetView& m) {
     Aal2State& s = GetAal2State(ctx);
     if (!s.loaded) {
         // A failed read is kept by the file's stamp: read again unchanged it
@@ -147,9 +147,7 @@ void DecodeAal2Signalling(DecodeContext& ctx, int index, int lastOctet) {
     ctx.Printer().SetProtocolName("ALCAP");
     ctx.Printer().PrintLine("", "DATA - AAL2 :", "", 0);
     ctx.Printer().SetPrintAlignLeft(0);
-    // The message's octets; one past its last octet reads as 0.
-    const OctetView m = index + 1 < 0 ? OctetView(ctx.Buffer(), 0, 0)
-                                      : OctetView(ctx.Buffer(), index + 1, lastOctet + 1);
+    // One past the message's last octet reads as 0.
     std::string dsaid = m.Hex(0);
     for (int k = 1; k <= 3; ++k) dsaid += " " + m.Hex(k);
     ctx.Printer().PrintLine("", "Destination signalling association identifier", dsaid);
@@ -158,38 +156,40 @@ void DecodeAal2Signalling(DecodeContext& ctx, int index, int lastOctet) {
         "", "MESSAGE IDENTIFIER",
         HexFieldText(m, 4) +
             NameText(s.messages[static_cast<std::size_t>(message)], " Unrecognized Message"));
-    PrintCompatibility(ctx, "Message compatibility", m, index + 6);
-    for (int p = index + 7; p < lastOctet;) {
-        const OctetView header(ctx.Buffer(), p, m.End());
+    PrintCompatibility(ctx.Printer(), "Message compatibility", m, 5);
+    OctetView parameters = m.Rest();
+    parameters.Skip(6);
+    // A parameter starts before the message's last octet.
+    while (parameters.Remaining() > 1) {
+        const OctetView header = parameters.Rest();
         const Aal2Name& parameter = s.parameters[header.ReadAt(0).value_or(0)];
         ctx.Printer().PrintLine(
             "", "Parameter identifier",
             HexFieldText(header, 0) + NameText(parameter, " Unrecognized Parameter"));
-        PrintCompatibility(ctx, "Parameter compatibility", m, p + 1);
+        PrintCompatibility(ctx.Printer(), "Parameter compatibility", header, 1);
         const int length = header.ReadAt(2).value_or(0);
         ctx.Printer().PrintLine("", "Parameter length", HexFieldText(header, 2));
         // Octets past the message's last octet belong to no parameter.
-        const int available = std::clamp(m.End() - (p + 3), 0, length);
-        if (!parameter.defined ||
-            (!RunAal2ParameterScript(ctx, p + 3, available, "", parameter.script) &&
-             !CallAal2Decoder(ctx, parameter.decodeNumber, p + 3, available))) {
+        const OctetView contents = OctetsAt(header, 3, length);
+        if (!parameter.defined || (!RunAal2ParameterScript(ctx, contents, "", parameter.script) &&
+                                   !CallAal2Decoder(ctx, parameter.decodeNumber, contents))) {
             ctx.Printer().PrintLine("", "Parameter Data", "");
-            PrintParameterOctets(ctx, p + 3, available, "");
+            PrintParameterOctets(ctx.Printer(), contents, "");
         }
-        p += length + 3;
+        parameters.Skip(length + 3);
     }
     ctx.Printer().SetProtocolName("");
     ctx.Printer().SetPrintAlignLeft(-1);
 }
 
-bool RunAal2ParameterScript(DecodeContext& ctx, int index, int length, std::string_view indent,
+bool RunAal2ParameterScript(DecodeContext& ctx, const OctetView& parameter, std::string_view indent,
                             std::string_view scriptName) {
     if (TrimText(scriptName, " ").empty()) return false;
     const std::string path = ResolveAal2ScriptPath(ctx, scriptName);
     if (!FileExists(path)) return false;
     const std::array<ScriptParameter, 3> parameters = {{
-        {"intIndex", std::to_string(index), "NUMBER"},
-        {"intLenInd", std::to_string(length), "NUMBER"},
+        {"intIndex", std::to_string(parameter.Position()), "NUMBER"},
+        {"intLenInd", std::to_string(parameter.Remaining()), "NUMBER"},
         {"strTab", std::string(indent), "STRING"},
     }};
     Seams().script->RunDecodeScript(ctx, path, parameters);

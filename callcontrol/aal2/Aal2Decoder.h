@@ -21,6 +21,7 @@
 namespace quorvan {
 
 class DecodeContext;
+class OctetView;
 class QuorvanDecoder;
 
 inline constexpr std::string_view kAal2Dispatcher = "AAL2";
@@ -56,11 +57,12 @@ bool LoadAal2Table(DecodeContext& ctx, const std::string& path);
 // The same reading of a table file's text held in memory.
 bool LoadAal2TableText(DecodeContext& ctx, std::istream& text);
 
-// The message from index + 1 to lastOctet (index: the octet before it).
-void DecodeAal2Signalling(DecodeContext& ctx, int index, int lastOctet);
+// The message: a view of exactly its octets.
+void DecodeAal2Signalling(DecodeContext& ctx, const OctetView& message);
 
-// Runs the parameter's script when it names a file that exists.
-bool RunAal2ParameterScript(DecodeContext& ctx, int index, int length, std::string_view indent,
+// Runs the parameter's script, given where the parameter's octets lie,
+// when it names a file that exists.
+bool RunAal2ParameterScript(DecodeContext& ctx, const OctetView& parameter, std::string_view indent,
                             std::string_view scriptName);
 
 std::string ResolveAal2ScriptPath(DecodeContext& ctx, std::string_view name);

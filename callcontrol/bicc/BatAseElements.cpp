@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "callcontrol/CallControlEngine.h"
+#include "callcontrol/ParameterDecoderRows.h"
 #include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/bicc/BiccDecoders.h"
 #include "callcontrol/bicc/BiccElements.h"
@@ -210,10 +211,10 @@ constexpr RangeText kCarrierSelections[] = {
 
 // The hex digits of the octets, in order or last octet first; the octets
 // are read (marked) and their values collected.
-std::string HexDigits(DecodeContext& ctx, int index, int count, bool reversed,
+std::string HexDigits(const OctetView& octets, bool reversed,
                       std::vector<std::uint8_t>* values = nullptr) {
     std::string digits;
-    const OctetView octets = CellView(ctx.Buffer(), index);
+    const int count = octets.Remaining();
     for (int k = 0; k < count; ++k) {
         const int octet = octets.ReadAt(reversed ? count - 1 - k : k).value_or(0);
         digits += kHexDigits[static_cast<std::size_t>(octet >> 4)];
@@ -254,13 +255,28 @@ std::string CallGroup(DecodeContext& ctx) {
     return "BICC_CIC_" + std::to_string(static_cast<std::uint32_t>(GetMessageCic(ctx)));
 }
 
-void PrintRateSet(DecodeContext& ctx, int at, std::string_view label, std::string_view word) {
-    PrintIsupHexField(ctx, "", label, at, 0, 7);
+// " <bit map>, 0x<hex>" of the field, under its label.
+int PrintHexField(OutputPrinter& printer, const OctetView& octet, std::string_view label,
+                  int lowBit = 0, int highBit = 7) {
+    return PrintField(printer, octet, "", {0, lowBit, highBit, label}, kIsupHexFieldForm);
+}
+
+// The field's value alone, under its label.
+int PrintBareField(OutputPrinter& printer, const OctetView& octet, std::string_view label,
+                   int lowBit, int highBit) {
+    return PrintField(printer, octet, "", {0, lowBit, highBit, label}, kIsupBareFieldForm);
+}
+
+void PrintRateSet(OutputPrinter& printer, const OctetView& octet, std::string_view label,
+                  std::string_view word) {
+    PrintHexField(printer, octet, label);
     const std::string off = "not " + std::string(word);
     for (int k = 0; k < 8; ++k) {
         const int bit = 7 - k;
         const std::array<RangeText, 2> texts = {{{0, 0, off}, {1, 1, word}}};
-        PrintIsupField(ctx, "", kRates[static_cast<std::size_t>(k)], at, bit, bit, texts, "");
+        PrintIsupField(
+            printer, octet,
+            {0, bit, bit, kRates[static_cast<std::size_t>(k)], std::span<const RangeText>(texts)});
     }
 }
 
@@ -273,9 +289,9 @@ void PrintWidebandModes(DecodeContext& ctx, std::string_view prefix, std::string
     ctx.Printer().PrintLine("", "Optimisation Mode", std::string(prefix) + std::string(word));
 }
 
-void PrintWidebandConfiguration(DecodeContext& ctx, int at, int codecType) {
-    const int code = PrintIsupHexField(ctx, "", "Config-WB-Code", at, 0, 3);
-    PrintIsupHexField(ctx, "", "Spare", at, 4, 7);
+void PrintWidebandConfiguration(DecodeContext& ctx, const OctetView& octet, int codecType) {
+    const int code = PrintHexField(ctx.Printer(), octet, "Config-WB-Code", 0, 3);
+    PrintHexField(ctx.Printer(), octet, "Spare", 4, 7);
     const bool allModes = codecType == 10 || codecType == 12;
     if (!allModes) {
         if (code == 0) PrintWidebandModes(ctx, " ", "Forbidden");
@@ -306,7 +322,7 @@ void PrintWidebandConfiguration(DecodeContext& ctx, int at, int codecType) {
 
 // The protocol text of a bearer control information: one "Parameter" line
 // and its hex line per CR LF ended line.
-void PrintProtocolText(DecodeContext& ctx, int index, int count) {
+void PrintProtocolText(DecodeContext& ctx, const OctetView& octets) {
     std::string text;
     std::string hex;
     bool carriageReturn = false;
@@ -316,8 +332,7 @@ void PrintProtocolText(DecodeContext& ctx, int index, int count) {
         text.clear();
         hex.clear();
     };
-    const OctetView octets = CellView(ctx.Buffer(), index);
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; k < octets.Remaining(); ++k) {
         const int octet = octets.ReadAt(k).value_or(0);
         if (octet == 13) {
             carriageReturn = true;
@@ -407,185 +422,188 @@ BatElementDecoder FindBatElementDecoder(int identifier) {
 
 // ---- Element decoders ----
 
-void DecodeBatActionIndicator(DecodeContext& ctx, int index, int count) {
-    if (count != 1) return;
-    const int action = PrintIsupField(ctx, "", "Action Indicator", index, 0, 7, kActions, "");
+void DecodeBatActionIndicator(DecodeContext& ctx, const OctetView& contents) {
+    if (contents.Remaining() != 1) return;
+    const int action =
+        PrintIsupField(ctx.Printer(), contents, {0, 0, 7, "Action Indicator", kActions});
     if (action == 5 || action == 6 || action == 10) {
         BiccVarSave(ctx, kBiccGroup, "blnSelectedCodec", "True");
     }
 }
 
-void DecodeBatBackboneConnectionId(DecodeContext& ctx, int index, int count) {
+void DecodeBatBackboneConnectionId(DecodeContext& ctx, const OctetView& contents) {
     std::vector<std::uint8_t> octets;
-    const std::string digits = HexDigits(ctx, index, count, false, &octets);
+    const std::string digits = HexDigits(contents, false, &octets);
     ctx.Printer().PrintLine("", "Backbone Network Connection Identifier",
                             " 0x" + digits + ", " + DecimalOf(octets));
 }
 
-void DecodeBatBiwfAddress(DecodeContext& ctx, int index, int count) {
-    if (count < 20) return;
+void DecodeBatBiwfAddress(DecodeContext& ctx, const OctetView& contents) {
+    if (contents.Remaining() < 20) return;
     constexpr std::string_view kLabel = "Bearer Interworking Function Address";
-    const std::string digits = HexDigits(ctx, index, count, false);
+    const std::string digits = HexDigits(contents, false);
     ctx.Printer().PrintLine("", kLabel, "H'" + digits);
     if (ParamInterpSeam* interp = Seams().paramInterp) {
         interp->DecodeNsapAddress(ctx, digits, "", std::string(kLabel));
     }
 }
 
-void DecodeBatCodecList(DecodeContext& ctx, int index, int count) {
-    DecodeBatAseElements(ctx, index, 1, count);
+void DecodeBatCodecList(DecodeContext& ctx, const OctetView& contents) {
+    DecodeBatAseElements(ctx, MessageView(ctx, contents.Position()), contents.Remaining() - 1);
 }
 
-void DecodeBatSingleCodec(DecodeContext& ctx, int index, int count) {
-    if (count < 2) return;
+void DecodeBatSingleCodec(DecodeContext& ctx, const OctetView& contents) {
+    if (contents.Remaining() < 2) return;
+    OutputPrinter& printer = ctx.Printer();
     const int organization =
-        PrintIsupField(ctx, "", "Organization Identifier", index, 0, 7, kOrganizations, "");
+        PrintIsupField(printer, contents, {0, 0, 7, "Organization Identifier", kOrganizations});
     if (organization == 1) {
-        PrintIsupField(ctx, "", "Codec Type", index + 1, 0, 7, kItuCodecs, "spare");
+        PrintIsupField(printer, contents, {1, 0, 7, "Codec Type", kItuCodecs, "spare"});
         return;
     }
     if (organization != 2) return;
     const int codec =
-        PrintIsupField(ctx, "", "Codec Type", index + 1, 0, 7, kEtsiCodecs, "reserved");
-    const int configuration = index + 2;
-    const int octets = count - 2;  // configuration octets present
+        PrintIsupField(printer, contents, {1, 0, 7, "Codec Type", kEtsiCodecs, "reserved"});
+    OctetView configuration = contents.Rest();
+    configuration.Skip(2);
+    const int octets = configuration.Remaining();  // configuration octets present
     if (octets < 1) return;
     if (codec == 9 || codec == 10 || codec == 12 || codec == 13) {
         PrintWidebandConfiguration(ctx, configuration, codec);
         return;
     }
-    PrintRateSet(ctx, configuration, "Active Codec Set", "active");
+    PrintRateSet(printer, configuration.Sub(1), "Active Codec Set", "active");
     if (octets < 2) return;
-    PrintRateSet(ctx, configuration + 1, "Supported Codec Set", "supported");
+    PrintRateSet(printer, configuration.Sub(1), "Supported Codec Set", "supported");
     if (octets < 3) return;
-    const int modes = configuration + 2;
-    PrintIsupHexField(ctx, "", "Optimisation Mode and MACS", modes, 0, 7);
-    PrintIsupField(ctx, "", " MACS", modes, 0, 2, "Number of codec modes allowed");
-    PrintIsupField(ctx, "", " Optimisation of the ACS", modes, 3, 3, kOptimisation, "");
-    PrintIsupBareField(ctx, "", " Spare", modes, 4, 7);
-    for (int k = 3; k < octets; ++k) {
-        PrintIsupHexField(ctx, "", "Optional Codec Configuration", configuration + k, 0, 7);
+    const OctetView modes = configuration.Sub(1);
+    PrintHexField(printer, modes, "Optimisation Mode and MACS");
+    PrintIsupField(printer, modes, {0, 0, 2, " MACS", {}, "Number of codec modes allowed"});
+    PrintIsupField(printer, modes, {0, 3, 3, " Optimisation of the ACS", kOptimisation});
+    PrintBareField(printer, modes, " Spare", 4, 7);
+    while (!configuration.AtEnd()) {
+        PrintHexField(printer, configuration.Sub(1), "Optional Codec Configuration");
     }
 }
 
-void DecodeBatCompatibilityReport(DecodeContext& ctx, int index, int count) {
-    if (count < 2) return;
-    PrintIsupField(ctx, "", "Report Reason", index, 0, 7, kReportReasons, "");
-    ctx.Printer().PrintLine("", "Diagnostics", "");
+void DecodeBatCompatibilityReport(DecodeContext& ctx, const OctetView& contents) {
+    if (contents.Remaining() < 2) return;
+    OutputPrinter& printer = ctx.Printer();
+    OctetView octets = contents;
+    PrintIsupField(printer, octets.Sub(1), {0, 0, 7, "Report Reason", kReportReasons});
+    printer.PrintLine("", "Diagnostics", "");
     // Whole groups of identifier and index only: the element's last octets
     // never borrow from what follows it.
-    for (int at = 1, k = 1; at + 3 <= count; at += 3, ++k) {
-        const int identifier =
-            PrintIsupBareField(ctx, "", "Identifier-" + std::to_string(k), index + at, 0, 7);
-        const int high = PrintIsupBareField(ctx, "", "Index Octet-1", index + at + 1, 0, 7);
-        const int low = PrintIsupBareField(ctx, "", "Index Octet-2", index + at + 2, 0, 7);
+    for (int k = 1; octets.Has(3); ++k) {
+        const OctetView group = octets.Sub(3);
+        const int identifier = PrintField(
+            printer, group, "", {0, 0, 7, "Identifier-" + std::to_string(k)}, kIsupBareFieldForm);
+        const int high =
+            PrintField(printer, group, "", {1, 0, 7, "Index Octet-1"}, kIsupBareFieldForm);
+        const int low =
+            PrintField(printer, group, "", {2, 0, 7, "Index Octet-2"}, kIsupBareFieldForm);
         const int value = 256 * high + low;
-        ctx.Printer().PrintLine("", "Index", " " + std::to_string(value));
+        printer.PrintLine("", "Index", " " + std::to_string(value));
         if (value != 0) continue;
-        ctx.Printer().PrintLine("", "",
-                                "According to Q.765.5 Table 12. Identifier value " +
-                                    std::to_string(identifier) + "=" +
-                                    std::string(ReportedName(identifier)));
+        printer.PrintLine("", "",
+                          "According to Q.765.5 Table 12. Identifier value " +
+                              std::to_string(identifier) + "=" +
+                              std::string(ReportedName(identifier)));
     }
 }
 
-void DecodeBatBearerNetworkCharacteristics(DecodeContext& ctx, int index, int count) {
-    if (count != 1) return;
-    const int value = PrintIsupField(ctx, "", "Bearer Network connection Characteristics", index, 0,
-                                     7, kBearerCharacteristics, "");
+void DecodeBatBearerNetworkCharacteristics(DecodeContext& ctx, const OctetView& contents) {
+    if (contents.Remaining() != 1) return;
+    const int value = PrintIsupField(
+        ctx.Printer(), contents,
+        {0, 0, 7, "Bearer Network connection Characteristics", kBearerCharacteristics});
     BiccVarSave(ctx, CallGroup(ctx), "intBncChar", std::to_string(value));
 }
 
-void DecodeBatBearerControlInformation(DecodeContext& ctx, int index, int count) {
-    if (count < 3) return;
+void DecodeBatBearerControlInformation(DecodeContext& ctx, const OctetView& contents) {
+    if (contents.Remaining() < 3) return;
     if (BiccVarNumber(ctx, CallGroup(ctx), "intBncChar") != kIpRtp) return;
-    PrintIsupHexField(ctx, "", "BCTP Indicator field. Octet-1", index, 0, 7);
-    PrintIsupBareField(ctx, "", "BCTP Version Indicator", index, 0, 4);
-    PrintIsupBareField(ctx, "", "Spare (always 1)", index, 5, 5);
-    PrintIsupField(ctx, "", "BVEI", index, 6, 6, kVersionError, "");
-    PrintIsupBareField(ctx, "", "Spare (always 0)", index, 7, 7);
-    const int o2 = index + 1;
-    PrintIsupHexField(ctx, "", "BCTP Indicator field. Octet-2", o2, 0, 7);
+    OutputPrinter& printer = ctx.Printer();
+    OctetView octets = contents;
+    const OctetView o1 = octets.Sub(1);
+    PrintHexField(printer, o1, "BCTP Indicator field. Octet-1");
+    PrintBareField(printer, o1, "BCTP Version Indicator", 0, 4);
+    PrintBareField(printer, o1, "Spare (always 1)", 5, 5);
+    PrintIsupField(printer, o1, {0, 6, 6, "BVEI", kVersionError});
+    PrintBareField(printer, o1, "Spare (always 0)", 7, 7);
+    const OctetView o2 = octets.Sub(1);
+    PrintHexField(printer, o2, "BCTP Indicator field. Octet-2");
     const int protocol =
-        PrintIsupField(ctx, "", "Tunnelled Protocol Indicator", o2, 0, 5, kTunnelledProtocols, "");
-    PrintIsupField(ctx, "", "TPEI", o2, 6, 6, kProtocolError, "");
-    PrintIsupBareField(ctx, "", "Spare (always 0)", o2, 7, 7);
+        PrintIsupField(printer, o2, {0, 0, 5, "Tunnelled Protocol Indicator", kTunnelledProtocols});
+    PrintIsupField(printer, o2, {0, 6, 6, "TPEI", kProtocolError});
+    PrintBareField(printer, o2, "Spare (always 0)", 7, 7);
     if (protocol < kFirstTextProtocol) return;
-    PrintProtocolText(ctx, index + 2, count - 2);
+    PrintProtocolText(ctx, octets);
 }
 
-void DecodeBatBearerControlTunnelling(DecodeContext& ctx, int index, int count) {
-    if (count != 1) return;
-    PrintIsupHexField(ctx, "", "Octet-1", index, 0, 7);
-    PrintIsupField(ctx, "", "Bearer Control Tunnelling Indicator", index, 0, 0, kTunnelling, "");
-    PrintIsupBareField(ctx, "", "Spare", index, 1, 7);
+void DecodeBatBearerControlTunnelling(DecodeContext& ctx, const OctetView& contents) {
+    if (contents.Remaining() != 1) return;
+    OutputPrinter& printer = ctx.Printer();
+    PrintHexField(printer, contents, "Octet-1");
+    PrintIsupField(printer, contents,
+                   {0, 0, 0, "Bearer Control Tunnelling Indicator", kTunnelling});
+    PrintBareField(printer, contents, "Spare", 1, 7);
 }
 
-void DecodeBatBearerControlUnitId(DecodeContext& ctx, int index, int count) {
-    if (count < 2) return;
-    const int n = PrintIsupBareField(ctx, "", "Network ID Length indicator", index, 0, 7);
-    const int local = count - n - 1;
+void DecodeBatBearerControlUnitId(DecodeContext& ctx, const OctetView& contents) {
+    if (contents.Remaining() < 2) return;
+    const int n = PrintBareField(ctx.Printer(), contents, "Network ID Length indicator", 0, 7);
     // A network ID that fills the element leaves no local identifier.
-    if (local < 1) return;
+    if (contents.Remaining() - n - 1 < 1) return;
     std::vector<std::uint8_t> octets;
-    const std::string digits = HexDigits(ctx, index + 1 + n, local, true, &octets);
+    const std::string digits =
+        HexDigits(OctetsAt(contents, 1 + n, contents.Remaining() - n - 1), true, &octets);
     ctx.Printer().PrintLine("", "Local BCU-ID", " 0x" + digits + ", " + DecimalOf(octets));
 }
 
-void DecodeBatSignal(DecodeContext& ctx, int index, int count) {
-    DecodeBatAseElements(ctx, index, 1, count);
+void DecodeBatSignal(DecodeContext& ctx, const OctetView& contents) {
+    DecodeBatAseElements(ctx, MessageView(ctx, contents.Position()), contents.Remaining() - 1);
 }
 
-void DecodeBatSignalType(DecodeContext& ctx, int index, int count) {
-    if (count < 1) return;
-    PrintIsupField(ctx, "", "Signal Type", index, 0, 7, kSignalTypes, "");
+void DecodeBatSignalType(DecodeContext& ctx, const OctetView& contents) {
+    if (contents.Remaining() < 1) return;
+    PrintIsupField(ctx.Printer(), contents, {0, 0, 7, "Signal Type", kSignalTypes});
 }
 
-void DecodeBatDuration(DecodeContext& ctx, int index, int count) {
-    if (count < 2) return;
-    const int value = CellView(ctx.Buffer(), index).U16();
+void DecodeBatDuration(DecodeContext& ctx, const OctetView& contents) {
+    if (contents.Remaining() < 2) return;
+    const int value = contents.Rest().U16();
     ctx.Printer().PrintLine("", "Duration", " " + std::to_string(value) + " milliseconds");
 }
 
 // ---- Parameters of BICC variants ----
 
-void DecodeBiccEventInformation(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 1)) return;
-    PrintIsupOctetLine(ctx, "", index, 1);
-    PrintIsupField(ctx, "", "Event indicator (GFEDCBA)", index, 0, 6, kEvents, "spare");
-    PrintIsupField(ctx, "", "Event presentation restricted indicator (H)", index, 7, 7,
-                   kPresentationRestricted, "");
+void DecodeBiccEventInformation(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (IsupLengthBelow(printer, parameter, 1)) return;
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    PrintIsupField(printer, parameter, {0, 0, 6, "Event indicator (GFEDCBA)", kEvents, "spare"});
+    PrintIsupField(
+        printer, parameter,
+        {0, 7, 7, "Event presentation restricted indicator (H)", kPresentationRestricted});
 }
 
-void DecodeBiccCarrierSelectionInformation(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 1)) return;
-    const OctetView octet = CellView(ctx.Buffer(), index);
-    const std::string value = " " + HexFieldText(octet, 0);
+void DecodeBiccCarrierSelectionInformation(DecodeContext& ctx, const OctetView& parameter) {
+    if (IsupLengthBelow(ctx.Printer(), parameter, 1)) return;
+    const std::string value = " " + HexFieldText(parameter, 0);
     ctx.Printer().PrintLine(
         "", "Carrier Selection Information",
         value + std::string(LookupText(std::span<const RangeText>(kCarrierSelections),
-                                       octet.Peek().value_or(0), "")));
+                                       parameter.Peek().value_or(0), "")));
 }
 
 // ---- Registration ----
 
-namespace {
-
-using Decoder = void (*)(DecodeContext&, int, int);
-
-template <Decoder Decode>
-int Registered(DecodeContext& ctx, const ParameterCall& call) {
-    Decode(ctx, call.index, call.length);
-    return call.index + call.length;
-}
-
-}  // namespace
-
 void RegisterBiccDecoders() {
-    RegisterDecodeNumber(kCallControlDispatcher, 5120, Registered<DecodeBiccApplicationTransport>);
-    RegisterDecodeNumber(kCallControlDispatcher, 6036, Registered<DecodeBiccEventInformation>);
+    RegisterDecodeNumber(kCallControlDispatcher, 5120, Viewed<DecodeBiccApplicationTransport>);
+    RegisterDecodeNumber(kCallControlDispatcher, 6036, Viewed<DecodeBiccEventInformation>);
     RegisterDecodeNumber(kCallControlDispatcher, 6238,
-                         Registered<DecodeBiccCarrierSelectionInformation>);
+                         Viewed<DecodeBiccCarrierSelectionInformation>);
 }
 
 }  // namespace quorvan

@@ -88,32 +88,35 @@ void PrintElementName(DecodeContext& ctx, const std::string& name) {
 
 }  // namespace
 
-void DecodeBiccApplicationTransport(DecodeContext& ctx, int index, int length) {
+void DecodeBiccApplicationTransport(DecodeContext& ctx, const OctetView& parameter) {
+    const int length = parameter.Remaining();
     if (length < kShortest) {
-        PrintIsupInvalidLength(ctx, index, length);
+        PrintIsupInvalidLength(ctx.Printer(), parameter);
         return;
     }
     // The codec numbering starts afresh at every parameter; so does the end
     // of the codec list it belongs to.
     BiccVarDelete(ctx, kBiccGroup, kCodecNumber);
     BiccVarDelete(ctx, kBiccGroup, kCodecListLastIndex);
-    const int context = CellView(ctx.Buffer(), index).Peek().value_or(0) & 0x7F;
-    PrintApplicationTransportHeader(ctx, index);
+    const int context = parameter.Peek().value_or(0) & 0x7F;
+    PrintApplicationTransportHeader(ctx, parameter.Position());
     if (length < kEncapsulatedOctet) return;
-    const int first = index + kEncapsulatedOctet - 1;
-    ctx.Printer().HexDump(first, length - kEncapsulatedOctet,
+    const OctetView pointerOctet = OctetsAt(parameter, kEncapsulatedOctet - 1, 1);
+    ctx.Printer().HexDump(pointerOctet.Position(), length - kEncapsulatedOctet,
                           "Encapsulated Application Information", 0, "   ", -1);
     if (context != kBatAse) return;
-    const OctetView pointerOctet = CellView(ctx.Buffer(), first);
     const int optionalPointer = pointerOctet.Peek().value_or(0);
     std::string pointer =
         " " + HexFieldText(pointerOctet, 0) + ", " + std::to_string(optionalPointer);
     if (optionalPointer == 0) pointer += ", no optional data";
     ctx.Printer().PrintLine("", "Pointer to optional data", pointer);
-    DecodeBatAseElements(ctx, first + 1, kEncapsulatedOctet, length);
+    // The elements are walked as far as the parameter's length says, but
+    // never past the message's last octet.
+    DecodeBatAseElements(ctx, MessageView(ctx, pointerOctet.Position() + 1),
+                         length - kEncapsulatedOctet);
 }
 
-void DecodeBatAseElements(DecodeContext& ctx, int index, int offset, int total) {
+void DecodeBatAseElements(DecodeContext& ctx, OctetView elements, int count) {
     if (elementNesting > kMaxElementNesting) return;
     struct NestingLevel {
         NestingLevel() { ++elementNesting; }
@@ -121,75 +124,68 @@ void DecodeBatAseElements(DecodeContext& ctx, int index, int offset, int total) 
         NestingLevel(const NestingLevel&) = delete;
         NestingLevel& operator=(const NestingLevel&) = delete;
     } const level;
-    const int last = ctx.Message().Get_SIFLastOctet();
-    while (offset < total) {
+    OutputPrinter& printer = ctx.Printer();
+    const auto pastTheEnd = [&printer] { printer.PrintLine("", "", std::string(kPastTheEnd)); };
+    for (int walked = 0; walked < count;) {
         // An element never starts past the message's last octet.
-        if (index > last) {
-            ctx.Printer().PrintLine("", "", std::string(kPastTheEnd));
-            return;
-        }
-        const OctetView element = CellView(ctx.Buffer(), index);
-        const int identifier = element.Peek().value_or(0);
+        if (elements.AtEnd()) return pastTheEnd();
+        // The end of a codec list is kept as a buffer position.
+        const int start = elements.Position();
+        const OctetView identifierOctet = elements.Sub(1);
+        const int identifier = identifierOctet.Peek().value_or(0);
         const std::string name =
-            config::Upper(" " + HexFieldText(CellView(ctx.Buffer(), index), 0) + ", " +
+            config::Upper(" " + HexFieldText(identifierOctet, 0) + ", " +
                           std::string(LookupText(std::span<const RangeText>(kBatIdentifierNames),
                                                  identifier, "spare")));
-        if (index >= ReadNumber(ctx, kCodecListLastIndex))
+        if (start >= ReadNumber(ctx, kCodecListLastIndex))
             BiccVarDelete(ctx, kBiccGroup, kCodecNumber);
         PrintElementName(ctx, name);
         if (identifier == kCodecList) BiccVarSave(ctx, kBiccGroup, kCodecNumber, "1");
 
-        const int lengthAt = index + 1;
-        if (lengthAt > last) {
-            ctx.Printer().PrintLine("", "", std::string(kPastTheEnd));
-            return;
-        }
-        PrintIsupHexField(ctx, "", "Length Octet-1", lengthAt, 0, 7);
-        PrintIsupField(ctx, "", "Extension indicators", lengthAt, 7, 7, kExtension, "");
+        if (elements.AtEnd()) return pastTheEnd();
+        const OctetView firstLength = elements.Sub(1);
+        PrintField(printer, firstLength, "", {0, 0, 7, "Length Octet-1"}, kIsupHexFieldForm);
+        PrintIsupField(printer, firstLength, {0, 7, 7, "Extension indicators", kExtension});
         int length = 0;
-        int compatibilityAt = 0;
-        const int lengthOctet = element.Peek(1).value_or(0);
+        const int lengthOctet = firstLength.Peek().value_or(0);
         if ((lengthOctet & 0x80) != 0) {
             length = lengthOctet & 0x7F;
-            ctx.Printer().PrintLine("", "Length",
-                                    " " + GetBitmapAndDecimalValue(length, 0, 6, kOctetBits));
-            offset += 1;
+            printer.PrintLine("", "Length",
+                              " " + GetBitmapAndDecimalValue(length, 0, 6, kOctetBits));
+            walked += 1;
             if (ReadNumber(ctx, kCodecNumber) == 1) {
                 BiccVarSave(ctx, kBiccGroup, kCodecListLastIndex,
-                            std::to_string(lengthAt + length));
+                            std::to_string(firstLength.Position() + length));
             }
-            compatibilityAt = lengthAt + 1;
         } else {
-            if (lengthAt + 1 > last) {
-                ctx.Printer().PrintLine("", "", std::string(kPastTheEnd));
-                return;
-            }
-            const int low = PrintIsupBareField(ctx, "", "Length (LSB)", lengthAt, 0, 6);
-            PrintIsupHexField(ctx, "", "Length Octet-2", lengthAt + 1, 0, 7);
-            PrintIsupField(ctx, "", "Extension indicators", lengthAt + 1, 7, 7, kExtension, "");
-            const int high = PrintIsupBareField(ctx, "", "Length (MSB)", lengthAt + 1, 0, 6);
+            if (elements.AtEnd()) return pastTheEnd();
+            const int low =
+                PrintField(printer, firstLength, "", {0, 0, 6, "Length (LSB)"}, kIsupBareFieldForm);
+            const OctetView secondLength = elements.Sub(1);
+            PrintField(printer, secondLength, "", {0, 0, 7, "Length Octet-2"}, kIsupHexFieldForm);
+            PrintIsupField(printer, secondLength, {0, 7, 7, "Extension indicators", kExtension});
+            const int high = PrintField(printer, secondLength, "", {0, 0, 6, "Length (MSB)"},
+                                        kIsupBareFieldForm);
             length = low + 128 * high;
-            ctx.Printer().PrintLine("", "Length",
-                                    " " + GetBitmapAndDecimalValue(length, 0, 13, 14));
-            offset += 2;
-            compatibilityAt = lengthAt + 2;
+            printer.PrintLine("", "Length", " " + GetBitmapAndDecimalValue(length, 0, 13, 14));
+            walked += 2;
         }
         // The compatibility octet and the contents must lie in the message.
-        if (compatibilityAt + std::max(length, 1) - 1 > last) {
-            ctx.Printer().PrintLine("", "", std::string(kPastTheEnd));
-            return;
-        }
-        PrintIsupHexField(ctx, "", "Compatibility Information", compatibilityAt, 0, 7);
-        PrintIsupFields(ctx, "", compatibilityAt, kCompatibility);
-        const int count = length - 1;
-        if (count > 0) {
-            ctx.Printer().HexDump(compatibilityAt + 1, count - 1, "Data Octets", 0, "   ", -1);
+        if (!elements.Has(std::max(length, 1))) return pastTheEnd();
+        const OctetView compatibility = OctetsAt(elements, 0, 1);
+        PrintField(printer, compatibility, "", {0, 0, 7, "Compatibility Information"},
+                   kIsupHexFieldForm);
+        PrintFields(printer, compatibility, "", kCompatibility, kIsupFieldForm);
+        if (length > 1) {
+            const OctetView contents = OctetsAt(elements, 1, length - 1);
+            printer.HexDump(contents.Position(), length - 2, "Data Octets", 0, "   ", -1);
             if (const BatElementDecoder decode = FindBatElementDecoder(identifier)) {
-                decode(ctx, compatibilityAt + 1, count);
+                decode(ctx, contents);
             }
         }
-        index = compatibilityAt + length;
-        offset += 1 + length;
+        // A length of 0 leaves the next element at the compatibility octet.
+        elements.Skip(length);
+        walked += 1 + length;
     }
 }
 

@@ -10,6 +10,7 @@
 namespace quorvan {
 
 class DecodeContext;
+class OctetView;
 class QuorvanDecoder;
 
 inline constexpr const char* kBiccGroup = "BICC";
@@ -49,7 +50,7 @@ long long BiccVarNumber(DecodeContext& ctx, const std::string& group, const std:
 
 // The decoder of an element identifier's contents; nullptr when the
 // identifier has none (its data octets are all that is shown).
-using BatElementDecoder = void (*)(DecodeContext& ctx, int index, int count);
+using BatElementDecoder = void (*)(DecodeContext& ctx, const OctetView& contents);
 BatElementDecoder FindBatElementDecoder(int identifier);
 
 }  // namespace quorvan

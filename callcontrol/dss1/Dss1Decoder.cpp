@@ -343,6 +343,11 @@ int Available(const OctetView& message, int first, int length) {
     return std::clamp(message.End() - first, 0, std::max(length, 0));
 }
 
+// The octets of `length` from buffer cell `first` on that lie in the message.
+OctetView Contents(const OctetView& message, int first, int length) {
+    return OctetView(message.Buffer(), first, first + Available(message, first, length));
+}
+
 // Where a walk goes on after `length` octets from `first`: no further than
 // just past the message's last octet (a table's length can be any number).
 int After(int first, int length, int last) {
@@ -388,10 +393,10 @@ void PrintDiscriminator(DecodeContext& ctx, const OctetView& m) {
     Underline(ctx, 22);
 }
 
-// The element's contents: `available` of its `length` octets lie in the
+// The element's contents: those of its `length` octets that lie in the
 // message.
-void DecodeElementContents(DecodeContext& ctx, const Dss1Element& element, int index, int length,
-                           int available, bool fixed, bool printHeader) {
+void DecodeElementContents(DecodeContext& ctx, const Dss1Element& element,
+                           const OctetView& contents, int length, bool fixed, bool printHeader) {
     if (printHeader) {
         const std::string name = config::Upper(element.fullName);
         ctx.Printer().PrintLine("", name, "0x" + GetDec2Hex(element.code, 0));
@@ -403,8 +408,8 @@ void DecodeElementContents(DecodeContext& ctx, const Dss1Element& element, int i
         const std::string path = ResolveDss1ScriptPath(ctx, script);
         if (FileExists(path)) {
             const std::array<ScriptParameter, 3> parameters = {{
-                {"intIndex", std::to_string(index), "NUMBER"},
-                {"intParaLength", std::to_string(available), "NUMBER"},
+                {"intIndex", std::to_string(contents.Position()), "NUMBER"},
+                {"intParaLength", std::to_string(contents.Remaining()), "NUMBER"},
                 {"strTab", "", "STRING"},
             }};
             Seams().script->RunDecodeScript(ctx, path, parameters);
@@ -412,7 +417,7 @@ void DecodeElementContents(DecodeContext& ctx, const Dss1Element& element, int i
         return;
     }
     if (fixed && length == 1) return;
-    PrintDss1ElementOctets(ctx, element.decodeNumber, index, available);
+    PrintDss1ElementOctets(ctx, element.decodeNumber, contents.Position(), contents.Remaining());
 }
 
 // What a reading of the table file gave: the header rows, or the sections of
@@ -518,11 +523,11 @@ class ElementWalk final : public ElementSequenceDecoder {
         ctx_.Printer().PrintLine("", name, HexFieldText(octets, 0));
         Underline(ctx_, name.size());
         if (!fixed) ctx_.Printer().PrintLine("", "Length indicator", HexFieldText(octets, 1));
-        const int available = Available(m_, p, length);
+        const OctetView contents = Contents(m_, p, length);
         if (element != nullptr) {
-            DecodeElementContents(ctx_, *element, p, length, available, fixed, false);
+            DecodeElementContents(ctx_, *element, contents, length, fixed, false);
         } else if (!fixed) {
-            PrintDss1ElementOctets(ctx_, 0, p, available);
+            PrintDss1ElementOctets(ctx_, 0, contents.Position(), contents.Remaining());
         }
         // A fixed element of no length still moves past its identifier.
         return After(p, fixed ? std::max(length, 1) : length, last_);
@@ -651,16 +656,18 @@ std::size_t KeptDss1TableReadings(DecodeContext& ctx) {
     return ctx.Module<Dss1TableCache>().entries.size();
 }
 
-void DecodeDss1Message(DecodeContext& ctx, int index, int count, std::string_view hex) {
+void DecodeDss1Message(DecodeContext& ctx, const OctetView& octets, std::string_view hex) {
     Dss1State& s = GetDss1State(ctx);
     const PrintSettings settings(ctx, "DSS1");
+    int index = octets.Position();
+    int count = octets.Remaining();
     if (!hex.empty()) {
-        const std::string octets = RemoveSpacesMakeTwoCharOctets(RemoveDelimiters(hex));
+        const std::string text = RemoveSpacesMakeTwoCharOctets(RemoveDelimiters(hex));
         index = 2;
         count = 0;
-        for (std::size_t k = 0; k + 1 < octets.size() && index + count <= kOctetBufferLastIndex;
+        for (std::size_t k = 0; k + 1 < text.size() && index + count <= kOctetBufferLastIndex;
              k += 2) {
-            ctx.Buffer().SetOctetDecimal(index + count++, Hex2Decimal(octets.substr(k, 2)));
+            ctx.Buffer().SetOctetDecimal(index + count++, Hex2Decimal(text.substr(k, 2)));
         }
     }
     if (count <= 0 || index < 0) return;
@@ -720,15 +727,16 @@ bool LoadDefaultElementTables(DecodeContext& ctx) {
     return true;
 }
 
-void DecodeEmbeddedDss1Run(DecodeContext& ctx, int index, bool printHeader) {
+void DecodeEmbeddedDss1Run(DecodeContext& ctx, const OctetView& run, bool printHeader) {
     Dss1State& s = GetDss1State(ctx);
     if (!LoadDefaultElementTables(ctx)) return;
     const std::string marker = ctx.Printer().SetProtocolName("ISDN");
     ctx.Printer().SetPrintAlignLeft(0);
-    if (index >= 0 && index <= kOctetBufferLastIndex) {
-        const int total = CellView(ctx.Buffer(), index).ReadAt(0).value_or(0);
-        const OctetView m(ctx.Buffer(), index, index + total + 1);
-        int p = index + 1;
+    if (!run.AtEnd()) {
+        const int total = run.ReadAt(0).value_or(0);
+        // The length octet and the octets it counts.
+        const OctetView m = OctetsAt(run, 0, total + 1);
+        int p = m.Position() + 1;
         int walked = 0;
         // A run holds an element only when it has its identifier and length.
         while (total >= 2 && walked < total) {
@@ -736,7 +744,7 @@ void DecodeEmbeddedDss1Run(DecodeContext& ctx, int index, bool printHeader) {
             const Dss1Element* element = FindElementByCode(s, octets.ReadAt(0).value_or(0));
             if (element == nullptr) break;
             const int length = octets.ReadAt(1).value_or(0);
-            DecodeElementContents(ctx, *element, p + 2, length, Available(m, p + 2, length), false,
+            DecodeElementContents(ctx, *element, Contents(m, p + 2, length), length, false,
                                   printHeader);
             walked += length + 2;
             p += length + 2;
@@ -769,16 +777,16 @@ bool DecodeDss1ElementRun(DecodeContext& ctx, int index, int length) {
             continue;
         }
         const int elementLength = octets.ReadAt(1).value_or(0);
-        const int available = Available(m, p + 2, elementLength);
+        const OctetView contents = Contents(m, p + 2, elementLength);
         const Dss1Element* element = FindElementByCode(s, identifier);
         if (element != nullptr) {
-            DecodeElementContents(ctx, *element, p + 2, elementLength, available, false, true);
+            DecodeElementContents(ctx, *element, contents, elementLength, false, true);
         } else {
             const std::string name = config::Upper(std::string(kUnknownElement));
             ctx.Printer().PrintLine("", name, "0x" + GetDec2Hex(identifier, 0));
             Underline(ctx, name.size());
             ctx.Printer().PrintLine("", "Length Indicator", std::to_string(elementLength));
-            PrintDss1ElementOctets(ctx, 0, p + 2, available);
+            PrintDss1ElementOctets(ctx, 0, contents.Position(), contents.Remaining());
         }
         p = After(p + 2, elementLength, index + length - 1);
     }
@@ -792,20 +800,17 @@ bool MatchDss1ElementIdentifier(const Dss1Element& element, int identifier) {
     return (identifier & mask) == element.code;
 }
 
-void DecodeDss1Element(DecodeContext& ctx, const Dss1Element& element, int index, int length,
+void DecodeDss1Element(DecodeContext& ctx, const Dss1Element& element, const OctetView& contents,
                        bool fixed, bool printHeader) {
-    DecodeElementContents(ctx, element, index, length, length, fixed, printHeader);
+    DecodeElementContents(ctx, element, contents, contents.Remaining(), fixed, printHeader);
 }
 
-void PrintDss1ProtocolDiscriminator(DecodeContext& ctx, int index) {
-    PrintDiscriminator(
-        ctx, index < 0 ? OctetView(ctx.Buffer(), 0, 0) : OctetView(ctx.Buffer(), index, index + 1));
+void PrintDss1ProtocolDiscriminator(DecodeContext& ctx, const OctetView& octet) {
+    PrintDiscriminator(ctx, octet);
 }
 
-void PrintDss1CallReference(DecodeContext& ctx, int index, int length) {
-    const OctetView m = index < 0 ? OctetView(ctx.Buffer(), 0, 0)
-                                  : OctetView(ctx.Buffer(), index, index + std::max(length, 0) + 1);
-    PrintCallReference(ctx, m, length);
+void PrintDss1CallReference(DecodeContext& ctx, const OctetView& reference, int length) {
+    PrintCallReference(ctx, reference, length);
 }
 
 std::string ResolveDss1ScriptPath(DecodeContext& ctx, std::string_view name) {

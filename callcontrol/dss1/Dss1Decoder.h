@@ -18,6 +18,7 @@
 namespace quorvan {
 
 class DecodeContext;
+class OctetView;
 class QuorvanDecoder;
 
 inline constexpr int kNoDss1Discriminator = -1;
@@ -77,13 +78,14 @@ void ForgetDss1TableReadings(DecodeContext& ctx);
 // How many readings are kept.
 std::size_t KeptDss1TableReadings(DecodeContext& ctx);
 
-// The message of count octets from index (index 2 and the hex text's octets
-// when the text is not empty).
-void DecodeDss1Message(DecodeContext& ctx, int index, int count, std::string_view hex);
+// The message: a view of exactly its octets (or the hex text's octets,
+// placed from buffer cell 2 on, when the text is not empty).
+void DecodeDss1Message(DecodeContext& ctx, const OctetView& message, std::string_view hex);
 
-// A run of elements whose length octet is at index (identifier, length and
-// contents each); printHeader asks for each element's name and length lines.
-void DecodeEmbeddedDss1Run(DecodeContext& ctx, int index, bool printHeader);
+// A run of elements whose length octet starts the view (identifier, length
+// and contents each, as far as the length octet counts); printHeader asks
+// for each element's name and length lines. An empty view decodes nothing.
+void DecodeEmbeddedDss1Run(DecodeContext& ctx, const OctetView& run, bool printHeader);
 
 // A run of Q.931 elements of length octets from index (no length octet
 // before it), as the ISUP access transport parameter carries them: each with
@@ -93,10 +95,14 @@ void DecodeEmbeddedDss1Run(DecodeContext& ctx, int index, bool printHeader);
 bool DecodeDss1ElementRun(DecodeContext& ctx, int index, int length);
 
 bool MatchDss1ElementIdentifier(const Dss1Element& element, int identifier);
-void DecodeDss1Element(DecodeContext& ctx, const Dss1Element& element, int index, int length,
+// The element's contents: a view of exactly them.
+void DecodeDss1Element(DecodeContext& ctx, const Dss1Element& element, const OctetView& contents,
                        bool fixed, bool printHeader);
-void PrintDss1ProtocolDiscriminator(DecodeContext& ctx, int index);
-void PrintDss1CallReference(DecodeContext& ctx, int index, int length);
+// The protocol discriminator, the first octet of the view.
+void PrintDss1ProtocolDiscriminator(DecodeContext& ctx, const OctetView& octet);
+// The call reference of `length` octets after its length octet, which
+// starts the view.
+void PrintDss1CallReference(DecodeContext& ctx, const OctetView& reference, int length);
 std::string ResolveDss1ScriptPath(DecodeContext& ctx, std::string_view name);
 
 }  // namespace quorvan

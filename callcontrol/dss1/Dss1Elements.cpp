@@ -19,39 +19,40 @@ class ElementOctets : public OctetRun {
   public:
     using OctetRun::OctetRun;
 
-    bool More() const { return at_ < end_; }
-    // Prints the octet line under its name and returns the octet's index.
-    int Octet(std::string_view name) {
-        PrintIsupOctetLine(ctx_, "", at_, name);
-        return at_++;
+    // Prints the octet line under its name and returns the octet as a view
+    // of its own.
+    OctetView Octet(std::string_view name) {
+        const OctetView octet = Take(1);
+        printer_.PrintLine("", "", " " + HexFieldText(octet, 0) + ", Octet-" + std::string(name));
+        return octet;
     }
 };
 
 // The octets as characters (control codes as blanks).
-std::string Characters(DecodeContext& ctx, int index, int count) {
+std::string Characters(const OctetView& octets) {
     std::string text;
-    const OctetView octets = CellView(ctx.Buffer(), index);
-    for (int k = 0; k < count; ++k) text += PrintableChar(octets.ReadAt(k).value_or(0));
+    for (int k = 0; k < octets.Remaining(); ++k)
+        text += PrintableChar(octets.ReadAt(k).value_or(0));
     return text;
 }
 
 // The octets as hex digits, run together.
-std::string HexRun(DecodeContext& ctx, int index, int count) {
-    return CellView(ctx.Buffer(), index).Hex(0, count);
+std::string HexRun(const OctetView& octets) {
+    return octets.Hex(0, octets.Remaining());
 }
 
 // "Octet-<first>" or "Octet-<first> to <last>" above the value of a run of
-// count octets.
-void PrintOctetRange(DecodeContext& ctx, int firstOctet, int count) {
+// count octets, the first of them numbered firstNumber.
+void PrintOctetRange(DecodeContext& ctx, int firstNumber, int count) {
     if (count == 1) {
-        ctx.Printer().PrintLine("", "", "Octet-" + std::to_string(firstOctet));
+        ctx.Printer().PrintLine("", "", "Octet-" + std::to_string(firstNumber));
         return;
     }
-    PrintIsupRangeLine(ctx, "", firstOctet, firstOctet + count - 1);
+    PrintIsupRangeLine(ctx, "", firstNumber, firstNumber + count - 1);
 }
 
-void PrintExtension(DecodeContext& ctx, int at) {
-    PrintIsupField(ctx, "", "Extension indicator", at, 7, 7, kIsupExtensionTexts, "");
+void PrintExtension(DecodeContext& ctx, const OctetView& at) {
+    PrintIsupField(ctx.Printer(), at, {0, 7, 7, "Extension indicator", kIsupExtensionTexts});
 }
 
 constexpr ValueText kCodingStandards[] = {
@@ -115,55 +116,56 @@ constexpr ValueText kRedirectionReasons[] = {
 // screening) or 3a and 3b (reason for redirection).
 enum class NumberOctets { k3, k3a, k3b };
 
-void DecodeNumber(DecodeContext& ctx, int index, int length, NumberOctets octets,
+void DecodeNumber(DecodeContext& ctx, const OctetView& element, NumberOctets octets,
                   std::string_view digitsLabel) {
-    ElementOctets o(ctx, index, length);
+    ElementOctets o(ctx.Printer(), element);
     if (!o.More()) return;
-    int at = o.Octet("3");
+    OctetView at = o.Octet("3");
     int extension = o.Value(at, 7, 7);
     PrintExtension(ctx, at);
-    PrintIsupField(ctx, "", "Type of number", at, 4, 6, kTypesOfNumber, "Reserved");
-    PrintIsupField(ctx, "", "Numbering plan identification", at, 0, 3, kNumberingPlans, "Reserved");
+    PrintIsupField(ctx.Printer(), at, {0, 4, 6, "Type of number", kTypesOfNumber, "Reserved"});
+    PrintIsupField(ctx.Printer(), at,
+                   {0, 0, 3, "Numbering plan identification", kNumberingPlans, "Reserved"});
     if (extension == 0 && octets != NumberOctets::k3 && o.More()) {
         at = o.Octet("3a");
         extension = o.Value(at, 7, 7);
         PrintExtension(ctx, at);
-        PrintIsupField(ctx, "", "Presentation indicator", at, 5, 6, kPresentations, "");
-        PrintIsupField(ctx, "", "Spare", at, 2, 4, kSpare, "Spare");
-        PrintIsupField(ctx, "", "Screening indicator", at, 0, 1, kScreenings, "");
+        PrintIsupField(ctx.Printer(), at, {0, 5, 6, "Presentation indicator", kPresentations});
+        PrintIsupField(ctx.Printer(), at, {0, 2, 4, "Spare", kSpare, "Spare"});
+        PrintIsupField(ctx.Printer(), at, {0, 0, 1, "Screening indicator", kScreenings});
         if (extension == 0 && octets == NumberOctets::k3b && o.More()) {
             at = o.Octet("3b");
             PrintExtension(ctx, at);
-            PrintIsupField(ctx, "", "Spare", at, 4, 6, kSpare, "Spare");
-            PrintIsupField(ctx, "", "Reason for redirection", at, 0, 3, kRedirectionReasons,
-                           "Reserved");
+            PrintIsupField(ctx.Printer(), at, {0, 4, 6, "Spare", kSpare, "Spare"});
+            PrintIsupField(ctx.Printer(), at,
+                           {0, 0, 3, "Reason for redirection", kRedirectionReasons, "Reserved"});
         }
     }
     if (!o.More()) return;
     const int count = o.Left();
-    const int first = o.Take(count);
+    const OctetView first = o.Take(count);
     PrintOctetRange(ctx, 4, count);
-    ctx.Printer().PrintLine("", digitsLabel, Characters(ctx, first, count));
+    ctx.Printer().PrintLine("", digitsLabel, Characters(first));
 }
 
-void DecodeCallingPartyNumber(DecodeContext& ctx, int index, int length) {
-    DecodeNumber(ctx, index, length, NumberOctets::k3a, "Calling party number digits");
+void DecodeCallingPartyNumber(DecodeContext& ctx, const OctetView& element) {
+    DecodeNumber(ctx, element, NumberOctets::k3a, "Calling party number digits");
 }
 
-void DecodeCalledPartyNumber(DecodeContext& ctx, int index, int length) {
-    DecodeNumber(ctx, index, length, NumberOctets::k3, "Called party number digits");
+void DecodeCalledPartyNumber(DecodeContext& ctx, const OctetView& element) {
+    DecodeNumber(ctx, element, NumberOctets::k3, "Called party number digits");
 }
 
-void DecodeConnectedNumber(DecodeContext& ctx, int index, int length) {
-    DecodeNumber(ctx, index, length, NumberOctets::k3a, "Connected number digits");
+void DecodeConnectedNumber(DecodeContext& ctx, const OctetView& element) {
+    DecodeNumber(ctx, element, NumberOctets::k3a, "Connected number digits");
 }
 
-void DecodeRedirectingNumber(DecodeContext& ctx, int index, int length) {
-    DecodeNumber(ctx, index, length, NumberOctets::k3b, "Redirecting number digits");
+void DecodeRedirectingNumber(DecodeContext& ctx, const OctetView& element) {
+    DecodeNumber(ctx, element, NumberOctets::k3b, "Redirecting number digits");
 }
 
-void DecodeRedirectionNumber(DecodeContext& ctx, int index, int length) {
-    DecodeNumber(ctx, index, length, NumberOctets::k3a, "Redirection number digits");
+void DecodeRedirectionNumber(DecodeContext& ctx, const OctetView& element) {
+    DecodeNumber(ctx, element, NumberOctets::k3a, "Redirection number digits");
 }
 
 constexpr ValueText kSubaddressTypes[] = {
@@ -176,19 +178,20 @@ constexpr ValueText kOddEven[] = {
     {1, "Odd number of address signals"},
 };
 
-void DecodeSubaddress(DecodeContext& ctx, int index, int length) {
-    ElementOctets o(ctx, index, length);
+void DecodeSubaddress(DecodeContext& ctx, const OctetView& element) {
+    ElementOctets o(ctx.Printer(), element);
     if (!o.More()) return;
-    const int at = o.Octet("3");
+    const OctetView at = o.Octet("3");
     PrintExtension(ctx, at);
-    PrintIsupField(ctx, "", "Type of subaddress", at, 4, 6, kSubaddressTypes, "Reserved");
-    PrintIsupField(ctx, "", "Odd/even indicator", at, 3, 3, kOddEven, "");
-    PrintIsupField(ctx, "", "Spare", at, 0, 2, kSpare, "Spare");
+    PrintIsupField(ctx.Printer(), at,
+                   {0, 4, 6, "Type of subaddress", kSubaddressTypes, "Reserved"});
+    PrintIsupField(ctx.Printer(), at, {0, 3, 3, "Odd/even indicator", kOddEven});
+    PrintIsupField(ctx.Printer(), at, {0, 0, 2, "Spare", kSpare, "Spare"});
     if (!o.More()) return;
     const int count = o.Left();
-    const int first = o.Take(count);
+    const OctetView first = o.Take(count);
     PrintOctetRange(ctx, 4, count);
-    ctx.Printer().PrintLine("", "Subaddress information", HexRun(ctx, first, count));
+    ctx.Printer().PrintLine("", "Subaddress information", HexRun(first));
 }
 
 // ---- Channel identification ---------------------------------------------------------------
@@ -232,46 +235,50 @@ constexpr ValueText kChannelTypes[] = {
     {9, "H12-channel units"},
 };
 
-void DecodeChannelIdentification(DecodeContext& ctx, int index, int length) {
-    ElementOctets o(ctx, index, length);
+void DecodeChannelIdentification(DecodeContext& ctx, const OctetView& element) {
+    ElementOctets o(ctx.Printer(), element);
     if (!o.More()) return;
-    const int at = o.Octet("3");
+    const OctetView at = o.Octet("3");
     const bool explicitInterface = o.Value(at, 6, 6) == 1;
     const bool otherInterface = o.Value(at, 5, 5) == 1;
     PrintExtension(ctx, at);
-    PrintIsupField(ctx, "", "Interface identifier present", at, 6, 6, kInterfacePresent, "");
-    PrintIsupField(ctx, "", "Interface type", at, 5, 5, kInterfaceTypes, "");
-    PrintIsupField(ctx, "", "Spare", at, 4, 4, kSpare, "Spare");
-    PrintIsupField(ctx, "", "Preferred/Exclusive", at, 3, 3, kExclusive, "");
-    PrintIsupField(ctx, "", "D-channel indicator", at, 2, 2, kDChannel, "");
-    const int selection = PrintIsupField(ctx, "", "Information channel selection", at, 0, 1,
-                                         otherInterface ? kOtherSelections : kBasicSelections, "");
+    PrintIsupField(ctx.Printer(), at, {0, 6, 6, "Interface identifier present", kInterfacePresent});
+    PrintIsupField(ctx.Printer(), at, {0, 5, 5, "Interface type", kInterfaceTypes});
+    PrintIsupField(ctx.Printer(), at, {0, 4, 4, "Spare", kSpare, "Spare"});
+    PrintIsupField(ctx.Printer(), at, {0, 3, 3, "Preferred/Exclusive", kExclusive});
+    PrintIsupField(ctx.Printer(), at, {0, 2, 2, "D-channel indicator", kDChannel});
+    const int selection =
+        PrintIsupField(ctx.Printer(), at,
+                       {0, 0, 1, "Information channel selection",
+                        FieldTexts(otherInterface ? kOtherSelections : kBasicSelections)});
     // Octet 3.1: the interface identifier, up to the octet whose extension
     // bit is set.
     if (explicitInterface) {
         while (o.More()) {
-            const int id = o.Octet("3.1");
+            const OctetView id = o.Octet("3.1");
             const int extension = o.Value(id, 7, 7);
             PrintExtension(ctx, id);
-            PrintIsupBareField(ctx, "", "Interface identifier", id, 0, 6);
+            PrintField(ctx.Printer(), id, "", {0, 0, 6, "Interface identifier"},
+                       kIsupBareFieldForm);
             if (extension == 1) break;
         }
     }
     if (!otherInterface || selection != 1 || !o.More()) return;
-    const int type = o.Octet("3.2");
+    const OctetView type = o.Octet("3.2");
     const bool map = o.Value(type, 4, 4) == 1;
     PrintExtension(ctx, type);
-    PrintIsupField(ctx, "", "Coding standard", type, 5, 6, kCodingStandards, "");
-    PrintIsupField(ctx, "", "Number/map", type, 4, 4, kNumberOrMap, "");
-    PrintIsupField(ctx, "", "Channel type/Map element type", type, 0, 3, kChannelTypes, "Reserved");
+    PrintIsupField(ctx.Printer(), type, {0, 5, 6, "Coding standard", kCodingStandards});
+    PrintIsupField(ctx.Printer(), type, {0, 4, 4, "Number/map", kNumberOrMap});
+    PrintIsupField(ctx.Printer(), type,
+                   {0, 0, 3, "Channel type/Map element type", kChannelTypes, "Reserved"});
     while (o.More()) {
-        const int channel = o.Octet("3.3");
+        const OctetView channel = o.Octet("3.3");
         if (map) {
-            PrintIsupHexField(ctx, "", "Slot map", channel, 0, 7);
+            PrintField(ctx.Printer(), channel, "", {0, 0, 7, "Slot map"}, kIsupHexFieldForm);
             continue;
         }
         PrintExtension(ctx, channel);
-        PrintIsupBareField(ctx, "", "Channel number", channel, 0, 6);
+        PrintField(ctx.Printer(), channel, "", {0, 0, 6, "Channel number"}, kIsupBareFieldForm);
     }
 }
 
@@ -299,19 +306,19 @@ constexpr ValueText kProgressDescriptions[] = {
     {8, "In-band information or an appropriate pattern is now available"},
 };
 
-void DecodeProgressIndicator(DecodeContext& ctx, int index, int length) {
-    ElementOctets o(ctx, index, length);
+void DecodeProgressIndicator(DecodeContext& ctx, const OctetView& element) {
+    ElementOctets o(ctx.Printer(), element);
     if (!o.More()) return;
-    const int at = o.Octet("3");
+    const OctetView at = o.Octet("3");
     PrintExtension(ctx, at);
-    PrintIsupField(ctx, "", "Coding standard", at, 5, 6, kCodingStandards, "");
-    PrintIsupField(ctx, "", "Spare", at, 4, 4, kSpare, "Spare");
-    PrintIsupField(ctx, "", "Location", at, 0, 3, kLocations, "Reserved");
+    PrintIsupField(ctx.Printer(), at, {0, 5, 6, "Coding standard", kCodingStandards});
+    PrintIsupField(ctx.Printer(), at, {0, 4, 4, "Spare", kSpare, "Spare"});
+    PrintIsupField(ctx.Printer(), at, {0, 0, 3, "Location", kLocations, "Reserved"});
     if (!o.More()) return;
-    const int description = o.Octet("4");
+    const OctetView description = o.Octet("4");
     PrintExtension(ctx, description);
-    PrintIsupField(ctx, "", "Progress description", description, 0, 6, kProgressDescriptions,
-                   "Reserved");
+    PrintIsupField(ctx.Printer(), description,
+                   {0, 0, 6, "Progress description", kProgressDescriptions, "Reserved"});
 }
 
 constexpr ValueText kCallStates[] = {
@@ -336,12 +343,12 @@ constexpr ValueText kCallStates[] = {
     {62, "Restart"},
 };
 
-void DecodeCallState(DecodeContext& ctx, int index, int length) {
-    ElementOctets o(ctx, index, length);
+void DecodeCallState(DecodeContext& ctx, const OctetView& element) {
+    ElementOctets o(ctx.Printer(), element);
     if (!o.More()) return;
-    const int at = o.Octet("3");
-    PrintIsupField(ctx, "", "Coding standard", at, 6, 7, kCodingStandards, "");
-    PrintIsupField(ctx, "", "Call state value", at, 0, 5, kCallStates, "Reserved");
+    const OctetView at = o.Octet("3");
+    PrintIsupField(ctx.Printer(), at, {0, 6, 7, "Coding standard", kCodingStandards});
+    PrintIsupField(ctx.Printer(), at, {0, 0, 5, "Call state value", kCallStates, "Reserved"});
 }
 
 constexpr ValueText kSignals[] = {
@@ -367,11 +374,11 @@ constexpr ValueText kSignals[] = {
     {79, "Alerting off"},
 };
 
-void DecodeSignal(DecodeContext& ctx, int index, int length) {
-    ElementOctets o(ctx, index, length);
+void DecodeSignal(DecodeContext& ctx, const OctetView& element) {
+    ElementOctets o(ctx.Printer(), element);
     if (!o.More()) return;
-    const int at = o.Octet("3");
-    PrintIsupField(ctx, "", "Signal value", at, 0, 7, kSignals, "Reserved");
+    const OctetView at = o.Octet("3");
+    PrintIsupField(ctx.Printer(), at, {0, 0, 7, "Signal value", kSignals, "Reserved"});
 }
 
 constexpr ValueText kRestartClasses[] = {
@@ -380,13 +387,13 @@ constexpr ValueText kRestartClasses[] = {
     {7, "All interfaces"},
 };
 
-void DecodeRestartIndicator(DecodeContext& ctx, int index, int length) {
-    ElementOctets o(ctx, index, length);
+void DecodeRestartIndicator(DecodeContext& ctx, const OctetView& element) {
+    ElementOctets o(ctx.Printer(), element);
     if (!o.More()) return;
-    const int at = o.Octet("3");
+    const OctetView at = o.Octet("3");
     PrintExtension(ctx, at);
-    PrintIsupField(ctx, "", "Spare", at, 3, 6, kSpare, "Spare");
-    PrintIsupField(ctx, "", "Class", at, 0, 2, kRestartClasses, "Reserved");
+    PrintIsupField(ctx.Printer(), at, {0, 3, 6, "Spare", kSpare, "Spare"});
+    PrintIsupField(ctx.Printer(), at, {0, 0, 2, "Class", kRestartClasses, "Reserved"});
 }
 
 // ---- Segmentation and identities ------------------------------------------------------------
@@ -396,57 +403,58 @@ constexpr ValueText kFirstSegment[] = {
     {1, "First segment of segmented message"},
 };
 
-void DecodeSegmentedMessage(DecodeContext& ctx, int index, int length) {
-    ElementOctets o(ctx, index, length);
+void DecodeSegmentedMessage(DecodeContext& ctx, const OctetView& element) {
+    ElementOctets o(ctx.Printer(), element);
     if (!o.More()) return;
-    const int at = o.Octet("3");
-    PrintIsupField(ctx, "", "First segment indicator", at, 7, 7, kFirstSegment, "");
-    PrintIsupBareField(ctx, "", "Number of segments remaining", at, 0, 6);
+    const OctetView at = o.Octet("3");
+    PrintIsupField(ctx.Printer(), at, {0, 7, 7, "First segment indicator", kFirstSegment});
+    PrintField(ctx.Printer(), at, "", {0, 0, 6, "Number of segments remaining"},
+               kIsupBareFieldForm);
     if (!o.More()) return;
-    const int type = o.Octet("4");
-    PrintIsupField(ctx, "", "Spare", type, 7, 7, kSpare, "Spare");
-    PrintIsupHexField(ctx, "", "Segmented message type", type, 0, 6);
+    const OctetView type = o.Octet("4");
+    PrintIsupField(ctx.Printer(), type, {0, 7, 7, "Spare", kSpare, "Spare"});
+    PrintField(ctx.Printer(), type, "", {0, 0, 6, "Segmented message type"}, kIsupHexFieldForm);
 }
 
 // Octets whose meaning the network or the user gives: the octet lines and
 // the run as hex digits.
-void DecodeOpaque(DecodeContext& ctx, int index, int length, std::string_view label) {
-    if (length <= 0) return;
-    PrintOctetRange(ctx, 3, length);
-    ctx.Printer().PrintLine("", label, HexRun(ctx, index, length));
+void DecodeOpaque(DecodeContext& ctx, const OctetView& element, std::string_view label) {
+    if (element.AtEnd()) return;
+    PrintOctetRange(ctx, 3, element.Remaining());
+    ctx.Printer().PrintLine("", label, HexRun(element));
 }
 
-void DecodeCallIdentity(DecodeContext& ctx, int index, int length) {
-    DecodeOpaque(ctx, index, length, "Call identity");
+void DecodeCallIdentity(DecodeContext& ctx, const OctetView& element) {
+    DecodeOpaque(ctx, element, "Call identity");
 }
 
-void DecodeEscapeForExtension(DecodeContext& ctx, int index, int length) {
-    DecodeOpaque(ctx, index, length, "Extension contents");
+void DecodeEscapeForExtension(DecodeContext& ctx, const OctetView& element) {
+    DecodeOpaque(ctx, element, "Extension contents");
 }
 
 // ---- Characters: display, keypad; date and time ---------------------------------------------
 
-void DecodeCharacters(DecodeContext& ctx, int index, int length, std::string_view label) {
-    if (length <= 0) return;
-    PrintOctetRange(ctx, 3, length);
-    ctx.Printer().PrintLine("", label, Characters(ctx, index, length));
+void DecodeCharacters(DecodeContext& ctx, const OctetView& element, std::string_view label) {
+    if (element.AtEnd()) return;
+    PrintOctetRange(ctx, 3, element.Remaining());
+    ctx.Printer().PrintLine("", label, Characters(element));
 }
 
-void DecodeDisplay(DecodeContext& ctx, int index, int length) {
-    DecodeCharacters(ctx, index, length, "Display information");
+void DecodeDisplay(DecodeContext& ctx, const OctetView& element) {
+    DecodeCharacters(ctx, element, "Display information");
 }
 
-void DecodeKeypadFacility(DecodeContext& ctx, int index, int length) {
-    DecodeCharacters(ctx, index, length, "Keypad information");
+void DecodeKeypadFacility(DecodeContext& ctx, const OctetView& element) {
+    DecodeCharacters(ctx, element, "Keypad information");
 }
 
-void DecodeDateTime(DecodeContext& ctx, int index, int length) {
+void DecodeDateTime(DecodeContext& ctx, const OctetView& element) {
     static constexpr std::string_view kLabels[] = {"Year", "Month",  "Day",
                                                    "Hour", "Minute", "Second"};
-    ElementOctets o(ctx, index, length);
+    ElementOctets o(ctx.Printer(), element);
     for (int k = 0; k < 6 && o.More(); ++k) {
-        const int at = o.Octet(std::to_string(3 + k));
-        PrintIsupBareField(ctx, "", kLabels[k], at, 0, 7);
+        const OctetView at = o.Octet(std::to_string(3 + k));
+        PrintField(ctx.Printer(), at, "", {0, 0, 7, kLabels[k]}, kIsupBareFieldForm);
     }
 }
 
@@ -465,43 +473,44 @@ constexpr ValueText kNetworkIdPlans[] = {
 };
 
 // The type and plan octet of a network identification.
-void PrintNetworkIdOctet(DecodeContext& ctx, int at) {
+void PrintNetworkIdOctet(DecodeContext& ctx, const OctetView& at) {
     PrintExtension(ctx, at);
-    PrintIsupField(ctx, "", "Type of network identification", at, 4, 6, kNetworkIdTypes,
-                   "Reserved");
-    PrintIsupField(ctx, "", "Network identification plan", at, 0, 3, kNetworkIdPlans, "Reserved");
+    PrintIsupField(ctx.Printer(), at,
+                   {0, 4, 6, "Type of network identification", kNetworkIdTypes, "Reserved"});
+    PrintIsupField(ctx.Printer(), at,
+                   {0, 0, 3, "Network identification plan", kNetworkIdPlans, "Reserved"});
 }
 
-void DecodeTransitNetworkSelection(DecodeContext& ctx, int index, int length) {
-    ElementOctets o(ctx, index, length);
+void DecodeTransitNetworkSelection(DecodeContext& ctx, const OctetView& element) {
+    ElementOctets o(ctx.Printer(), element);
     if (!o.More()) return;
     PrintNetworkIdOctet(ctx, o.Octet("3"));
     if (!o.More()) return;
     const int count = o.Left();
-    const int first = o.Take(count);
+    const OctetView first = o.Take(count);
     PrintOctetRange(ctx, 4, count);
-    ctx.Printer().PrintLine("", "Network identification", Characters(ctx, first, count));
+    ctx.Printer().PrintLine("", "Network identification", Characters(first));
 }
 
-void DecodeNetworkSpecificFacilities(DecodeContext& ctx, int index, int length) {
-    ElementOctets o(ctx, index, length);
+void DecodeNetworkSpecificFacilities(DecodeContext& ctx, const OctetView& element) {
+    ElementOctets o(ctx.Printer(), element);
     if (!o.More()) return;
-    const int lengthOctet = o.Octet("3");
+    const OctetView lengthOctet = o.Octet("3");
     const int idLength =
-        PrintIsupBareField(ctx, "", "Length of network identification", lengthOctet, 0, 7);
+        PrintField(ctx.Printer(), lengthOctet, "", {0, 0, 7, "Length of network identification"},
+                   kIsupBareFieldForm);
     if (idLength > 0 && o.More()) {
         PrintNetworkIdOctet(ctx, o.Octet("3.1"));
         const int count = idLength - 1 < o.Left() ? idLength - 1 : o.Left();
         if (count > 0) {
             ctx.Printer().PrintLine("", "", "Octet-3.2");
-            ctx.Printer().PrintLine("", "Network identification",
-                                    Characters(ctx, o.Take(count), count));
+            ctx.Printer().PrintLine("", "Network identification", Characters(o.Take(count)));
         }
     }
     if (!o.More()) return;
     const int count = o.Left();
     ctx.Printer().PrintLine("", "", "Octet-4");
-    ctx.Printer().PrintLine("", "Network-specific facility", HexRun(ctx, o.Take(count), count));
+    ctx.Printer().PrintLine("", "Network-specific facility", HexRun(o.Take(count)));
 }
 
 // ---- User-user ------------------------------------------------------------------------------
@@ -521,19 +530,18 @@ constexpr RangeText kUserProtocols[] = {
 };
 constexpr int kIa5Characters = 4;
 
-void DecodeUserUser(DecodeContext& ctx, int index, int length) {
-    ElementOctets o(ctx, index, length);
+void DecodeUserUser(DecodeContext& ctx, const OctetView& element) {
+    ElementOctets o(ctx.Printer(), element);
     if (!o.More()) return;
-    const int at = o.Octet("3");
-    const int protocol =
-        PrintIsupField(ctx, "", "Protocol discriminator", at, 0, 7, kUserProtocols, "Reserved");
+    const OctetView at = o.Octet("3");
+    const int protocol = PrintIsupField(
+        ctx.Printer(), at, {0, 0, 7, "Protocol discriminator", kUserProtocols, "Reserved"});
     if (!o.More()) return;
     const int count = o.Left();
-    const int first = o.Take(count);
+    const OctetView first = o.Take(count);
     PrintOctetRange(ctx, 4, count);
-    ctx.Printer().PrintLine(
-        "", "User information",
-        protocol == kIa5Characters ? Characters(ctx, first, count) : HexRun(ctx, first, count));
+    ctx.Printer().PrintLine("", "User information",
+                            protocol == kIa5Characters ? Characters(first) : HexRun(first));
 }
 
 // ---- Packet-mode elements -------------------------------------------------------------------
@@ -544,16 +552,16 @@ constexpr ValueText kThroughputClasses[] = {
     {11, "19200 bit/s"}, {12, "48000 bit/s"}, {13, "64000 bit/s"},
 };
 
-void DecodeInformationRate(DecodeContext& ctx, int index, int length) {
+void DecodeInformationRate(DecodeContext& ctx, const OctetView& element) {
     static constexpr std::string_view kLabels[] = {
         "Incoming information rate", "Outgoing information rate",
         "Minimum incoming information rate", "Minimum outgoing information rate"};
-    ElementOctets o(ctx, index, length);
+    ElementOctets o(ctx.Printer(), element);
     for (int k = 0; k < 4 && o.More(); ++k) {
-        const int at = o.Octet(std::to_string(3 + k));
+        const OctetView at = o.Octet(std::to_string(3 + k));
         if (k == 0) PrintExtension(ctx, at);
-        PrintIsupField(ctx, "", "Spare", at, 5, 6, kSpare, "Spare");
-        PrintIsupField(ctx, "", kLabels[k], at, 0, 4, kThroughputClasses, "Reserved");
+        PrintIsupField(ctx.Printer(), at, {0, 5, 6, "Spare", kSpare, "Spare"});
+        PrintIsupField(ctx.Printer(), at, {0, 0, 4, kLabels[k], kThroughputClasses, "Reserved"});
     }
 }
 
@@ -565,15 +573,16 @@ constexpr ValueText kDelayIdentifiers[] = {
 
 // Groups of three octets: an identifier and a 16-bit value in milliseconds
 // (two bits of the first octet, seven of each of the others).
-void DecodeTransitDelays(DecodeContext& ctx, int index, int length, bool selection) {
-    ElementOctets o(ctx, index, length);
+void DecodeTransitDelays(DecodeContext& ctx, const OctetView& element, bool selection) {
+    ElementOctets o(ctx.Printer(), element);
     for (int group = 0; o.Left() >= 3; ++group) {
         const std::string base = std::to_string(3 + group);
-        const int first = o.Octet(base);
-        const int second = o.Octet(base + "a");
-        const int third = o.Octet(base + "b");
+        const OctetView first = o.Octet(base);
+        const OctetView second = o.Octet(base + "a");
+        const OctetView third = o.Octet(base + "b");
         if (!selection) {
-            PrintIsupField(ctx, "", "Value identifier", first, 5, 6, kDelayIdentifiers, "Reserved");
+            PrintIsupField(ctx.Printer(), first,
+                           {0, 5, 6, "Value identifier", kDelayIdentifiers, "Reserved"});
         }
         const int value =
             (o.Value(first, 0, 1) << 14) | (o.Value(second, 0, 6) << 7) | o.Value(third, 0, 6);
@@ -584,12 +593,12 @@ void DecodeTransitDelays(DecodeContext& ctx, int index, int length, bool selecti
     }
 }
 
-void DecodeEndToEndTransitDelay(DecodeContext& ctx, int index, int length) {
-    DecodeTransitDelays(ctx, index, length, false);
+void DecodeEndToEndTransitDelay(DecodeContext& ctx, const OctetView& element) {
+    DecodeTransitDelays(ctx, element, false);
 }
 
-void DecodeTransitDelaySelection(DecodeContext& ctx, int index, int length) {
-    DecodeTransitDelays(ctx, index, length, true);
+void DecodeTransitDelaySelection(DecodeContext& ctx, const OctetView& element) {
+    DecodeTransitDelays(ctx, element, true);
 }
 
 constexpr ValueText kFastSelect[] = {
@@ -605,38 +614,38 @@ constexpr ValueText kExpeditedData[] = {
 constexpr ValueText kDeliveryConfirmation[] = {{0, "Link-by-link"}, {1, "End-to-end"}};
 constexpr ValueText kModulus[] = {{0, "Modulus 8"}, {1, "Modulus 128"}};
 
-void DecodePacketLayerBinaryParameters(DecodeContext& ctx, int index, int length) {
-    ElementOctets o(ctx, index, length);
+void DecodePacketLayerBinaryParameters(DecodeContext& ctx, const OctetView& element) {
+    ElementOctets o(ctx.Printer(), element);
     if (!o.More()) return;
-    const int at = o.Octet("3");
+    const OctetView at = o.Octet("3");
     PrintExtension(ctx, at);
-    PrintIsupField(ctx, "", "Spare", at, 5, 6, kSpare, "Spare");
-    PrintIsupField(ctx, "", "Fast select", at, 3, 4, kFastSelect, "");
-    PrintIsupField(ctx, "", "Expedited data", at, 2, 2, kExpeditedData, "");
-    PrintIsupField(ctx, "", "Delivery confirmation", at, 1, 1, kDeliveryConfirmation, "");
-    PrintIsupField(ctx, "", "Modulus", at, 0, 0, kModulus, "");
+    PrintIsupField(ctx.Printer(), at, {0, 5, 6, "Spare", kSpare, "Spare"});
+    PrintIsupField(ctx.Printer(), at, {0, 3, 4, "Fast select", kFastSelect});
+    PrintIsupField(ctx.Printer(), at, {0, 2, 2, "Expedited data", kExpeditedData});
+    PrintIsupField(ctx.Printer(), at, {0, 1, 1, "Delivery confirmation", kDeliveryConfirmation});
+    PrintIsupField(ctx.Printer(), at, {0, 0, 0, "Modulus", kModulus});
 }
 
 // Packet layer window size and packet size: a forward and a backward value.
-void DecodeForwardBackward(DecodeContext& ctx, int index, int length, std::string_view forward,
+void DecodeForwardBackward(DecodeContext& ctx, const OctetView& element, std::string_view forward,
                            std::string_view backward) {
-    ElementOctets o(ctx, index, length);
+    ElementOctets o(ctx.Printer(), element);
     if (!o.More()) return;
-    const int at = o.Octet("3");
+    const OctetView at = o.Octet("3");
     PrintExtension(ctx, at);
-    PrintIsupBareField(ctx, "", forward, at, 0, 6);
+    PrintField(ctx.Printer(), at, "", {0, 0, 6, forward}, kIsupBareFieldForm);
     if (!o.More()) return;
-    const int back = o.Octet("4");
+    const OctetView back = o.Octet("4");
     PrintExtension(ctx, back);
-    PrintIsupBareField(ctx, "", backward, back, 0, 6);
+    PrintField(ctx.Printer(), back, "", {0, 0, 6, backward}, kIsupBareFieldForm);
 }
 
-void DecodePacketLayerWindowSize(DecodeContext& ctx, int index, int length) {
-    DecodeForwardBackward(ctx, index, length, "Forward value", "Backward value");
+void DecodePacketLayerWindowSize(DecodeContext& ctx, const OctetView& element) {
+    DecodeForwardBackward(ctx, element, "Forward value", "Backward value");
 }
 
-void DecodePacketSize(DecodeContext& ctx, int index, int length) {
-    DecodeForwardBackward(ctx, index, length, "Forward value", "Backward value");
+void DecodePacketSize(DecodeContext& ctx, const OctetView& element) {
+    DecodeForwardBackward(ctx, element, "Forward value", "Backward value");
 }
 
 constexpr ValueText kCugIndications[] = {
@@ -644,28 +653,29 @@ constexpr ValueText kCugIndications[] = {
     {2, "Closed user group with outgoing access selection and indication"},
 };
 
-void DecodeClosedUserGroup(DecodeContext& ctx, int index, int length) {
-    ElementOctets o(ctx, index, length);
+void DecodeClosedUserGroup(DecodeContext& ctx, const OctetView& element) {
+    ElementOctets o(ctx.Printer(), element);
     if (!o.More()) return;
-    const int at = o.Octet("3");
+    const OctetView at = o.Octet("3");
     PrintExtension(ctx, at);
-    PrintIsupField(ctx, "", "Spare", at, 3, 6, kSpare, "Spare");
-    PrintIsupField(ctx, "", "CUG indication", at, 0, 2, kCugIndications, "Reserved");
+    PrintIsupField(ctx.Printer(), at, {0, 3, 6, "Spare", kSpare, "Spare"});
+    PrintIsupField(ctx.Printer(), at, {0, 0, 2, "CUG indication", kCugIndications, "Reserved"});
     if (!o.More()) return;
     const int count = o.Left();
     PrintOctetRange(ctx, 4, count);
-    ctx.Printer().PrintLine("", "CUG index code", Characters(ctx, o.Take(count), count));
+    ctx.Printer().PrintLine("", "CUG index code", Characters(o.Take(count)));
 }
 
 constexpr ValueText kReverseCharging[] = {{1, "Reverse charging requested"}};
 
-void DecodeReverseChargingIndication(DecodeContext& ctx, int index, int length) {
-    ElementOctets o(ctx, index, length);
+void DecodeReverseChargingIndication(DecodeContext& ctx, const OctetView& element) {
+    ElementOctets o(ctx.Printer(), element);
     if (!o.More()) return;
-    const int at = o.Octet("3");
+    const OctetView at = o.Octet("3");
     PrintExtension(ctx, at);
-    PrintIsupField(ctx, "", "Spare", at, 3, 6, kSpare, "Spare");
-    PrintIsupField(ctx, "", "Reverse charging indication", at, 0, 2, kReverseCharging, "Reserved");
+    PrintIsupField(ctx.Printer(), at, {0, 3, 6, "Spare", kSpare, "Spare"});
+    PrintIsupField(ctx.Printer(), at,
+                   {0, 0, 2, "Reverse charging indication", kReverseCharging, "Reserved"});
 }
 
 constexpr int Number(int identifier) {
@@ -673,36 +683,36 @@ constexpr int Number(int identifier) {
 }
 
 constexpr ParameterDecoderRow kRows[] = {
-    {Number(0x00), Plain<DecodeSegmentedMessage>},
-    {Number(0x10), Plain<DecodeCallIdentity>},
-    {Number(0x14), Plain<DecodeCallState>},
-    {Number(0x18), Plain<DecodeChannelIdentification>},
-    {Number(0x1E), Plain<DecodeProgressIndicator>},
-    {Number(0x20), Plain<DecodeNetworkSpecificFacilities>},
-    {Number(0x28), Plain<DecodeDisplay>},
-    {Number(0x29), Plain<DecodeDateTime>},
-    {Number(0x2C), Plain<DecodeKeypadFacility>},
-    {Number(0x34), Plain<DecodeSignal>},
-    {Number(0x40), Plain<DecodeInformationRate>},
-    {Number(0x42), Plain<DecodeEndToEndTransitDelay>},
-    {Number(0x43), Plain<DecodeTransitDelaySelection>},
-    {Number(0x44), Plain<DecodePacketLayerBinaryParameters>},
-    {Number(0x45), Plain<DecodePacketLayerWindowSize>},
-    {Number(0x46), Plain<DecodePacketSize>},
-    {Number(0x47), Plain<DecodeClosedUserGroup>},
-    {Number(0x4A), Plain<DecodeReverseChargingIndication>},
-    {Number(0x4C), Plain<DecodeConnectedNumber>},
-    {Number(0x4D), Plain<DecodeSubaddress>},
-    {Number(0x6C), Plain<DecodeCallingPartyNumber>},
-    {Number(0x6D), Plain<DecodeSubaddress>},
-    {Number(0x70), Plain<DecodeCalledPartyNumber>},
-    {Number(0x71), Plain<DecodeSubaddress>},
-    {Number(0x74), Plain<DecodeRedirectingNumber>},
-    {Number(0x76), Plain<DecodeRedirectionNumber>},
-    {Number(0x78), Plain<DecodeTransitNetworkSelection>},
-    {Number(0x79), Plain<DecodeRestartIndicator>},
-    {Number(0x7E), Plain<DecodeUserUser>},
-    {Number(0x7F), Plain<DecodeEscapeForExtension>},
+    {Number(0x00), Viewed<DecodeSegmentedMessage>},
+    {Number(0x10), Viewed<DecodeCallIdentity>},
+    {Number(0x14), Viewed<DecodeCallState>},
+    {Number(0x18), Viewed<DecodeChannelIdentification>},
+    {Number(0x1E), Viewed<DecodeProgressIndicator>},
+    {Number(0x20), Viewed<DecodeNetworkSpecificFacilities>},
+    {Number(0x28), Viewed<DecodeDisplay>},
+    {Number(0x29), Viewed<DecodeDateTime>},
+    {Number(0x2C), Viewed<DecodeKeypadFacility>},
+    {Number(0x34), Viewed<DecodeSignal>},
+    {Number(0x40), Viewed<DecodeInformationRate>},
+    {Number(0x42), Viewed<DecodeEndToEndTransitDelay>},
+    {Number(0x43), Viewed<DecodeTransitDelaySelection>},
+    {Number(0x44), Viewed<DecodePacketLayerBinaryParameters>},
+    {Number(0x45), Viewed<DecodePacketLayerWindowSize>},
+    {Number(0x46), Viewed<DecodePacketSize>},
+    {Number(0x47), Viewed<DecodeClosedUserGroup>},
+    {Number(0x4A), Viewed<DecodeReverseChargingIndication>},
+    {Number(0x4C), Viewed<DecodeConnectedNumber>},
+    {Number(0x4D), Viewed<DecodeSubaddress>},
+    {Number(0x6C), Viewed<DecodeCallingPartyNumber>},
+    {Number(0x6D), Viewed<DecodeSubaddress>},
+    {Number(0x70), Viewed<DecodeCalledPartyNumber>},
+    {Number(0x71), Viewed<DecodeSubaddress>},
+    {Number(0x74), Viewed<DecodeRedirectingNumber>},
+    {Number(0x76), Viewed<DecodeRedirectionNumber>},
+    {Number(0x78), Viewed<DecodeTransitNetworkSelection>},
+    {Number(0x79), Viewed<DecodeRestartIndicator>},
+    {Number(0x7E), Viewed<DecodeUserUser>},
+    {Number(0x7F), Viewed<DecodeEscapeForExtension>},
 };
 
 }  // namespace

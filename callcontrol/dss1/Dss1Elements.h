@@ -2,9 +2,9 @@
 // coding no ITU-T ISUP parameter shares: numbers and subaddresses, channel
 // identification, progress, call state, display, date/time, keypad, signal,
 // restart, segmentation, network selection, user-user and the packet-mode
-// elements. Each takes the index of the element's first content octet
-// (octet 3) and its length, and prints one octet line per octet (named as
-// Q.931 numbers them: 3, 3a, 4 ...) followed by its field lines.
+// elements. Each takes a view of exactly the element's contents (from
+// octet 3 on) and prints one octet line per octet (named as Q.931 numbers
+// them: 3, 3a, 4 ...) followed by its field lines.
 //
 // They are registered under the call-control dispatcher with the decode
 // number 9000 + the element identifier, which the table file DSS1.ICF names

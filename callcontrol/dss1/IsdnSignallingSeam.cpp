@@ -1,29 +1,35 @@
 // The entries of DSS1, LAPD and AAL2 signalling that the hub, the nested
 // decoders and start-up reach through the call-control seams.
-#include "callcontrol/aal2/Aal2Decoder.h"
 #include "callcontrol/CallControlDecodeSeam.h"
 #include "callcontrol/CallControlStartupSeam.h"
+#include "callcontrol/aal2/Aal2Decoder.h"
 #include "callcontrol/dss1/Dss1Decoder.h"
 #include "callcontrol/dss1/LapdDecoder.h"
+#include "framework/DecodeContext.h"
+#include "framework/OctetBuffer.h"
+#include "framework/OctetView.h"
 
 namespace quorvan {
 
-void DecodeAal2Message(DecodeContext& ctx, std::int16_t index, std::int16_t lastOctet) {
-    DecodeAal2Signalling(ctx, index, lastOctet);
+void DecodeAal2Message(DecodeContext& ctx, const OctetView& message) {
+    DecodeAal2Signalling(ctx, message);
 }
 
-void DecodeDss1Message(DecodeContext& ctx, std::int16_t index, std::int16_t length,
-                       const std::string&) {
-    DecodeDss1Message(ctx, static_cast<int>(index), static_cast<int>(length), std::string_view());
+void DecodeDss1Message(DecodeContext& ctx, const OctetView& message) {
+    DecodeDss1Message(ctx, message, std::string_view());
 }
 
-void DecodeLapd(DecodeContext& ctx, std::int16_t index, std::int16_t length) {
-    DecodeLapdFrame(ctx, index, length);
+void DecodeLapd(DecodeContext& ctx, const OctetView& frame) {
+    DecodeLapdFrame(ctx, frame);
 }
 
 void DecodeEmbeddedDss1Ies(DecodeContext& ctx, std::int16_t index, const std::string&,
                            bool& printFlag) {
-    DecodeEmbeddedDss1Run(ctx, index, printFlag);
+    // A length octet outside the message array starts no run.
+    const bool inArray = index >= 0 && index <= kOctetBufferLastIndex;
+    DecodeEmbeddedDss1Run(
+        ctx, inArray ? CellRange(ctx.Buffer(), index, kToBufferEnd) : OctetView(ctx.Buffer(), 0, 0),
+        printFlag);
 }
 
 void InitAal2Module(DecodeContext& ctx) {

@@ -66,7 +66,10 @@ std::string_view SetText(int value, int bit) {
     return ((value >> bit) & 1) != 0 ? "Set" : "Not set";
 }
 
-void HandOffInformationField(DecodeContext& ctx, int index, int length) {
+// The frame's information field, after its address and control fields.
+void HandOffInformationField(DecodeContext& ctx, const OctetView& frame) {
+    const int index = frame.Position();
+    const int length = frame.Remaining();
     const int n = length - 4;
     ctx.Buffer().SetOctetDecimal(0, n % 256);
     ctx.Buffer().SetOctetDecimal(1, n / 256);
@@ -81,11 +84,12 @@ void HandOffInformationField(DecodeContext& ctx, int index, int length) {
 
 }  // namespace
 
-void DecodeLapdFrame(DecodeContext& ctx, int index, int length) {
-    if (length < 3 || index < 0 || index + length - 1 > kOctetBufferLastIndex) return;
+void DecodeLapdFrame(DecodeContext& ctx, const OctetView& octets) {
+    const int length = octets.Remaining();
+    // A frame that reaches past the message array of a grown buffer is not decoded.
+    if (length < 3 || octets.End() - 1 > kOctetBufferLastIndex) return;
     const int previousAlign = ctx.Printer().SetPrintAlignLeft(0);
 
-    const OctetView octets(ctx.Buffer(), index, index + length);
     const std::string addressHex = octets.Hex(0, 2);
     const auto address = static_cast<int>(octets.PeekNumber(0, 2).value_or(0));
     const int sapi = (address >> 10) & 0x3F;
@@ -119,7 +123,7 @@ void DecodeLapdFrame(DecodeContext& ctx, int index, int length) {
             }
             SubField(ctx, "N(R)", control, 9, 15, 16);
             if (information && length > 4 && sapi == kCallControlSapi) {
-                HandOffInformationField(ctx, index, length);
+                HandOffInformationField(ctx, octets);
             }
         }
     } else if (length == 3) {

@@ -3,11 +3,17 @@
 // decoder through the hub, data type 252 and the MTP3 user "AAL2".
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "callcontrol/aal2/Aal2Decoder.h"
 #include "framework/DataTypes.h"
+#include "framework/DecodeContext.h"
+#include "framework/Handoff.h"
+#include "framework/OctetView.h"
 #include "tests/callcontrol/CallControlFixture.h"
 
 namespace quorvan::cctest {
@@ -186,6 +192,37 @@ TEST_F(Aal2Test, WalkEndsBeforeTheLastOctet) {
     EXPECT_EQ(Value("Octet-3"), std::nullopt) << sink.Text();
 }
 
+// The hand-off carries the message as a view: a message far into a grown
+// buffer, past the cells a 16-bit index reaches, decodes as it does at the
+// front of the buffer.
+TEST_F(Aal2Test, MessageFarIntoAGrownBufferDecodesAsAtTheFront) {
+    UseTable(kTable);
+    const std::string hex = "00 00 12 34 05 10 06 00 04 01 02 03 04 02 40 00 2A 00 01 33";
+    const auto decoderLines = [this] {
+        std::vector<std::string> lines;
+        for (const PrintedLine& p : Printed()) {
+            if (p.marker == "(ALCAP)") lines.push_back(p.label + "|" + p.value);
+        }
+        return lines;
+    };
+    Decode(hex);
+    const std::vector<std::string> atFront = decoderLines();
+    ASSERT_GT(atFront.size(), 20U) << sink.Text();
+
+    for (const int first : {5000, 40000}) {
+        const auto octets = Octets(hex);
+        std::vector<std::uint8_t> record(static_cast<std::size_t>(first) + octets.size(), 0);
+        std::copy(octets.begin(), octets.end(), record.begin() + first);
+        qd.SetGrowsForLongRecords(true);
+        qd.SaveArrayByte(record, static_cast<int>(record.size()));
+        sink.Clear();
+        DecodeContext ctx(qd);
+        const int end = first + static_cast<int>(octets.size());
+        HandOffTo(DataType::Aal2WithoutMtp3, ctx, {.octets = OctetView(ctx.Buffer(), first, end)});
+        EXPECT_EQ(decoderLines(), atFront) << first << "\n" << sink.Text();
+    }
+}
+
 TEST_F(Aal2Test, ScriptsRunWithTheirInputsAndAMissingScriptPrintsOctets) {
     UseTable(kTable);
     Decode("00 00 00 01 07 00 01 00 02 80 90");
@@ -204,8 +241,9 @@ TEST_F(Aal2Test, ScriptsRunWithTheirInputsAndAMissingScriptPrintsOctets) {
     for (const auto& box : ui.Boxes())
         named = named || box.text.find("InputsAsExpected") != std::string::npos;
     EXPECT_TRUE(named);
-    EXPECT_FALSE(RunAal2ParameterScript(qd, 11, 2, "", "  "));
-    EXPECT_FALSE(RunAal2ParameterScript(qd, 11, 2, "", "NONE.SB"));
+    DecodeContext ctx(qd);
+    EXPECT_FALSE(RunAal2ParameterScript(ctx, OctetView(ctx.Buffer(), 11, 13), "", "  "));
+    EXPECT_FALSE(RunAal2ParameterScript(ctx, OctetView(ctx.Buffer(), 11, 13), "", "NONE.SB"));
     EXPECT_EQ(ResolveAal2ScriptPath(qd, " CAU.SB"), Folder() + "/CAU.SB");
 }
 

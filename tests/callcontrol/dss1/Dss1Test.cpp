@@ -10,8 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "callcontrol/dss1/Dss1Decoder.h"
 #include "callcontrol/ParameterDispatch.h"
+#include "callcontrol/dss1/Dss1Decoder.h"
+#include "framework/OctetView.h"
 #include "tests/callcontrol/CallControlFixture.h"
 
 namespace quorvan::cctest {
@@ -343,7 +344,8 @@ TEST_F(Dss1Test, ProtocolDiscriminatorMeanings) {
     for (const Case& c : cases) {
         sink.Clear();
         qd.SetOctetDecimal(5, std::stoi(std::string(c.message), nullptr, 16));
-        PrintDss1ProtocolDiscriminator(qd, 5);
+        DecodeContext ctx(qd);
+        PrintDss1ProtocolDiscriminator(ctx, OctetView(ctx.Buffer(), 5, 6));
         const auto value = Value("PROTOCOL DISCRIMINATOR");
         ASSERT_TRUE(value.has_value()) << sink.Text();
         EXPECT_TRUE(value->ends_with(", " + std::string(c.meaning))) << *value;
