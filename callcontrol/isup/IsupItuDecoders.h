@@ -21,17 +21,18 @@ class QuorvanDecoder;
 
 // ---- Addresses ------------------------------------------------------------------------------
 
-void DecodeItuCalledPartyNumber(DecodeContext& ctx, int index, int length);
-void DecodeItuSubsequentNumber(DecodeContext& ctx, int index, int length);
+void DecodeItuCalledPartyNumber(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuSubsequentNumber(DecodeContext& ctx, const OctetView& parameter);
 // name: the label of the digit line ("Calling Party Number", "Last Diverting
 // Line Identity" ...).
-void DecodeItuCallingPartyNumber(DecodeContext& ctx, int index, int length, std::string_view name);
-void DecodeItuRedirectingNumber(DecodeContext& ctx, int index, int length);
-void DecodeItuRedirectionNumber(DecodeContext& ctx, int index, int length);
-void DecodeItuConnectedNumber(DecodeContext& ctx, int index, int length);
+void DecodeItuCallingPartyNumber(DecodeContext& ctx, const OctetView& parameter,
+                                 std::string_view name);
+void DecodeItuRedirectingNumber(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuRedirectionNumber(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuConnectedNumber(DecodeContext& ctx, const OctetView& parameter);
 // Original called number, called IN number: name labels the digit line.
-void DecodeItuNamedNumber(DecodeContext& ctx, int index, int length, std::string_view name);
-void DecodeItuTransitNetworkSelection(DecodeContext& ctx, int index, int length);
+void DecodeItuNamedNumber(DecodeContext& ctx, const OctetView& parameter, std::string_view name);
+void DecodeItuTransitNetworkSelection(DecodeContext& ctx, const OctetView& parameter);
 
 // ---- Cause ----------------------------------------------------------------------------------
 

@@ -80,17 +80,17 @@ std::string HexRun(const OctetView& parameter, int offset, int count) {
 // ---- Registration ----
 
 // An ITU-T address decoder that Wendrik uses with a shortest length of 3.
-template <NamedParameterDecoder Decode>
+template <NamedViewParameterDecoder Decode>
 int AtLeastThree(DecodeContext& ctx, const ParameterCall& call) {
-    if (!IsupLengthBelow(ctx, call.index, call.length, 3))
-        Decode(ctx, call.index, call.length, call.caption);
+    const OctetView parameter = ParameterOctets(ctx, call);
+    if (!IsupLengthBelow(ctx.Printer(), parameter, 3)) Decode(ctx, parameter, call.caption);
     return call.index + call.length;
 }
 
 constexpr ParameterDecoderRow kRows[] = {
     {3002, Viewed<DecodeWendrikTransmissionMediumRequirement>},
     {3003, Viewed<DecodeWendrikDataSetupInformation>},
-    {3004, Plain<DecodeWendrikCalledPartyNumber>},
+    {3004, Viewed<DecodeWendrikCalledPartyNumber>},
     {3007, Viewed<DecodeWendrikIsdnAccessIndicator>},
     {3009, Viewed<DecodeWendrikCallingPartysCategory>},
     {3010, AtLeastThree<DecodeItuCallingPartyNumber>},

@@ -14,7 +14,7 @@ class QuorvanDecoder;
 
 // The called party number without the second indicator octet: the address
 // signals start at octet 2 (shortest length 2).
-void DecodeWendrikCalledPartyNumber(DecodeContext& ctx, int index, int length);
+void DecodeWendrikCalledPartyNumber(DecodeContext& ctx, const OctetView& parameter);
 
 // The user service information as the ITU-T decoder prints it, with an
 // empty indent, octets 3, 4 and 5 decoded whatever the length (reading past
