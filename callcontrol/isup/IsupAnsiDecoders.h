@@ -29,15 +29,15 @@ void DecodeAnsiUserServiceInfo(DecodeContext& ctx, int index, int length);
 
 // ---- Numbers and digits ---------------------------------------------------------------------
 
-void DecodeAnsiCalledPartyNumber(DecodeContext& ctx, int index, int length);
-void DecodeAnsiCallingPartyNumber(DecodeContext& ctx, int index, int length);
+void DecodeAnsiCalledPartyNumber(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiCallingPartyNumber(DecodeContext& ctx, const OctetView& parameter);
 // Redirecting and original called number: caption labels the digit line;
-// the index is left past the last octet read.
-void DecodeAnsiRedirectingNumber(DecodeContext& ctx, int& index, int length,
-                                 std::string_view caption);
-void DecodeAnsiChargeNumber(DecodeContext& ctx, int index, int length);
-void DecodeAnsiGenericAddress(DecodeContext& ctx, int index, int length);
-void DecodeAnsiGenericDigits(DecodeContext& ctx, int index, int length);
+// returns the count of octets read (0 after the invalid-length report).
+int DecodeAnsiRedirectingNumber(DecodeContext& ctx, const OctetView& parameter,
+                                std::string_view caption);
+void DecodeAnsiChargeNumber(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiGenericAddress(DecodeContext& ctx, const OctetView& parameter);
+void DecodeAnsiGenericDigits(DecodeContext& ctx, const OctetView& parameter);
 
 // ---- Carrier, trunk and office identification -----------------------------------------------
 
@@ -72,7 +72,7 @@ void DecodeAnsiRedirectionInformation(DecodeContext& ctx, const OctetView& param
 void DecodeAnsiCallingPartyCategory(DecodeContext& ctx, const OctetView& parameter);
 void DecodeAnsiEventInformation(DecodeContext& ctx, const OctetView& parameter);
 void DecodeAnsiUserToUserIndicators(DecodeContext& ctx, const OctetView& parameter);
-void DecodeAnsiCauseIndicators(DecodeContext& ctx, int index, int length);
+void DecodeAnsiCauseIndicators(DecodeContext& ctx, const OctetView& parameter);
 
 // ---- Circuit and service indicators ---------------------------------------------------------
 
@@ -82,7 +82,7 @@ void DecodeAnsiCircuitGroupCharacteristics(DecodeContext& ctx, const OctetView& 
 void DecodeAnsiCircuitValidationResponse(DecodeContext& ctx, const OctetView& parameter);
 void DecodeAnsiNotificationIndicator(DecodeContext& ctx, const OctetView& parameter);
 void DecodeAnsiServiceActivation(DecodeContext& ctx, const OctetView& parameter);
-void DecodeAnsiOriginatingLineInfo(DecodeContext& ctx, int index, int length);
+void DecodeAnsiOriginatingLineInfo(DecodeContext& ctx, const OctetView& parameter);
 
 // Start-up: registers the decoders above under their decode numbers.
 void RegisterAnsiIsupDecoders();

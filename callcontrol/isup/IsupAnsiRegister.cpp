@@ -7,11 +7,10 @@
 namespace quorvan {
 namespace {
 
-// The redirecting number moves its own copy of the index; the dispatcher
-// drops it.
+// The redirecting number returns the count of octets it read; the
+// dispatcher goes on after the whole parameter.
 int Redirecting(DecodeContext& ctx, const ParameterCall& call) {
-    int index = call.index;
-    DecodeAnsiRedirectingNumber(ctx, index, call.length, call.caption);
+    DecodeAnsiRedirectingNumber(ctx, ParameterOctets(ctx, call), call.caption);
     return call.index + call.length;
 }
 
@@ -21,7 +20,7 @@ constexpr ParameterDecoderRow kRows[] = {
     {2009, Viewed<DecodeAnsiCallingPartyCategory>},
     {2014, Viewed<DecodeAnsiInformationRequestIndicators>},
     {2017, Viewed<DecodeAnsiBackwardCallIndicators>},
-    {2018, Plain<DecodeAnsiCauseIndicators>},
+    {2018, Viewed<DecodeAnsiCauseIndicators>},
     {2019, Viewed<DecodeAnsiRedirectionInformation>},
     {2036, Viewed<DecodeAnsiEventInformation>},
     {2041, Viewed<DecodeAnsiOptionalBackwardCallIndicators>},
@@ -33,14 +32,14 @@ constexpr ParameterDecoderRow kRows[] = {
     {2225, Viewed<DecodeAnsiNotificationIndicator>},
     {2229, Viewed<DecodeAnsiCircuitGroupCharacteristics>},
     {2230, Viewed<DecodeAnsiCircuitValidationResponse>},
-    {2234, Plain<DecodeAnsiOriginatingLineInfo>},
+    {2234, Viewed<DecodeAnsiOriginatingLineInfo>},
     // Numbers and digits.
-    {2004, Plain<DecodeAnsiCalledPartyNumber>},
-    {2010, Plain<DecodeAnsiCallingPartyNumber>},
+    {2004, Viewed<DecodeAnsiCalledPartyNumber>},
+    {2010, Viewed<DecodeAnsiCallingPartyNumber>},
     {2011, Redirecting},
-    {2235, Plain<DecodeAnsiChargeNumber>},
-    {2192, Plain<DecodeAnsiGenericAddress>},
-    {2193, Plain<DecodeAnsiGenericDigits>},
+    {2235, Viewed<DecodeAnsiChargeNumber>},
+    {2192, Viewed<DecodeAnsiGenericAddress>},
+    {2193, Viewed<DecodeAnsiGenericDigits>},
     // User service information.
     {2029, Plain<DecodeAnsiUserServiceInfo>},
     // Carrier, trunk and office identification.

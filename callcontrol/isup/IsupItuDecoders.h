@@ -17,6 +17,7 @@ namespace quorvan {
 
 class DecodeContext;
 class OctetView;
+class OutputPrinter;
 class QuorvanDecoder;
 
 // ---- Addresses ------------------------------------------------------------------------------
@@ -36,13 +37,13 @@ void DecodeItuTransitNetworkSelection(DecodeContext& ctx, const OctetView& param
 
 // ---- Cause ----------------------------------------------------------------------------------
 
-void DecodeItuCauseIndicators(DecodeContext& ctx, int index, int length);
+void DecodeItuCauseIndicators(DecodeContext& ctx, const OctetView& parameter);
 // The texts of the location (4 bits) and of the cause value (7 bits).
 std::string_view ItuCauseLocationText(int location);
 std::string_view ItuCauseValueText(int cause);
-// The cause value octet at index (class, value, extension) with its octet
-// line named by octetNumber.
-void PrintItuCauseValueOctet(DecodeContext& ctx, int index, int octetNumber);
+// The cause value octet at the view's cursor (class, value, extension) with
+// its octet line named by octetNumber.
+void PrintItuCauseValueOctet(OutputPrinter& printer, const OctetView& octet, int octetNumber);
 
 // ---- User service information ---------------------------------------------------------------
 

@@ -26,7 +26,7 @@ constexpr ParameterDecoderRow kRows[] = {
     {1015, Viewed<DecodeItuInformationIndicators>},
     {1016, Viewed<DecodeItuContinuityIndicators>},
     {1017, Viewed<DecodeItuBackwardCallIndicators>},
-    {1018, Plain<DecodeItuCauseIndicators>},
+    {1018, Viewed<DecodeItuCauseIndicators>},
     {1019, Viewed<DecodeItuRedirectionInformation>},
     {1021, Viewed<DecodeItuCircuitGroupSupervisionMessageType>},
     {1022, Viewed<DecodeItuRangeAndStatus>},

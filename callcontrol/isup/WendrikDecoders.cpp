@@ -95,7 +95,7 @@ constexpr ParameterDecoderRow kRows[] = {
     {3009, Viewed<DecodeWendrikCallingPartysCategory>},
     {3010, AtLeastThree<DecodeItuCallingPartyNumber>},
     {3017, Viewed<DecodeWendrikBackwardCallIndicator>},
-    {3018, Plain<DecodeWendrikCauseValue>},
+    {3018, Viewed<DecodeWendrikCauseValue>},
     {3029, Plain<DecodeWendrikUserServiceInfo>},
     {3040, AtLeastThree<DecodeItuNamedNumber>},
 };
@@ -152,9 +152,9 @@ void DecodeWendrikBackwardCallIndicator(DecodeContext& ctx, const OctetView& par
     PrintField(printer, parameter, "", {0, 1, 7, "Spare (HGFEDCB)"}, kIsupBareFieldForm);
 }
 
-void DecodeWendrikCauseValue(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 1)) return;
-    PrintItuCauseValueOctet(ctx, index, 1);
+void DecodeWendrikCauseValue(DecodeContext& ctx, const OctetView& parameter) {
+    if (IsupLengthBelow(ctx.Printer(), parameter, 1)) return;
+    PrintItuCauseValueOctet(ctx.Printer(), parameter, 1);
 }
 
 void RegisterWendrikDecoders() {

@@ -30,7 +30,7 @@ void DecodeWendrikCallingPartysCategory(DecodeContext& ctx, const OctetView& par
 // At least two octets; only the first is decoded.
 void DecodeWendrikBackwardCallIndicator(DecodeContext& ctx, const OctetView& parameter);
 // The first octet as the ITU-T cause value octet; nothing after it.
-void DecodeWendrikCauseValue(DecodeContext& ctx, int index, int length);
+void DecodeWendrikCauseValue(DecodeContext& ctx, const OctetView& parameter);
 
 // Start-up: registers the decoders with the call-control dispatcher.
 void RegisterWendrikDecoders();
