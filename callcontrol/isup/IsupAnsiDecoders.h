@@ -23,8 +23,12 @@ class QuorvanDecoder;
 
 // ---- User service information ---------------------------------------------------------------
 
-// Octets 1, 2, 2.1, 2a, 2b, 3 to 3d, 4 and 5; no length check (octet 1 is
-// printed whatever the length).
+// Octets 1, 2, 2.1, 2a, 2b, 3 to 3d, 4 and 5 of the count octets at the
+// view's cursor; no length check (octet 1 is printed whatever the count, so
+// the view may reach past the count).
+void DecodeAnsiUserServiceInfo(DecodeContext& ctx, const OctetView& octets, int count);
+// The same from buffer index `index` on (the view runs to the end of the
+// buffer), for the octet dialog.
 void DecodeAnsiUserServiceInfo(DecodeContext& ctx, int index, int length);
 
 // ---- Numbers and digits ---------------------------------------------------------------------

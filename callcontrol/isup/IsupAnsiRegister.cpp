@@ -3,6 +3,7 @@
 // share an ITU-T decoder there, and the captions of 2011 and 2040 here.
 #include "callcontrol/ParameterDecoderRows.h"
 #include "callcontrol/isup/IsupAnsiDecoders.h"
+#include "callcontrol/isup/IsupLines.h"
 
 namespace quorvan {
 namespace {
@@ -41,7 +42,11 @@ constexpr ParameterDecoderRow kRows[] = {
     {2192, Viewed<DecodeAnsiGenericAddress>},
     {2193, Viewed<DecodeAnsiGenericDigits>},
     // User service information.
-    {2029, Plain<DecodeAnsiUserServiceInfo>},
+    {2029,
+     [](DecodeContext& ctx, const ParameterCall& call) {
+         DecodeAnsiUserServiceInfo(ctx, ParameterOctetsOnward(ctx, call), call.length);
+         return call.index + call.length;
+     }},
     // Carrier, trunk and office identification.
     {2035, Viewed<DecodeAnsiTransitNetworkSelection>},
     {2197, Viewed<DecodeAnsiCarrierIdentification>},

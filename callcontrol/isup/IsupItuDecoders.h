@@ -47,9 +47,13 @@ void PrintItuCauseValueOctet(OutputPrinter& printer, const OctetView& octet, int
 
 // ---- User service information ---------------------------------------------------------------
 
-// The octets of a bearer capability from its octet 3 on; every line is
-// indented by indentText and one blank. Octet 3 is printed whatever the
-// count.
+// The count octets of a bearer capability from its octet 3 on, at the
+// view's cursor; every line is indented by indentText and one blank. Octet 3
+// is printed whatever the count, so the view may reach past the count.
+void DecodeItuUserServiceInfo(DecodeContext& ctx, const OctetView& octets, int count,
+                              std::string_view indentText);
+// The same from buffer index `index` on (the view runs to the end of the
+// buffer), for the octet dialogs and the script service.
 void DecodeItuUserServiceInfo(DecodeContext& ctx, int index, int count,
                               std::string_view indentText);
 

@@ -4,6 +4,7 @@
 
 #include "callcontrol/ParameterDispatch.h"
 #include "framework/DecodeContext.h"
+#include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
@@ -39,12 +40,18 @@ void PrintIsupOctetLine(DecodeContext& ctx, std::string_view indent, int index, 
 }
 
 void PrintIsupOctetLine(OutputPrinter& printer, std::string_view indent, const OctetView& octets,
+                        int offset, std::string_view octetName) {
+    PrintOctetLine(printer, indent, octets, offset, octetName);
+}
+
+void PrintIsupOctetLine(OutputPrinter& printer, std::string_view indent, const OctetView& octets,
                         int offset, int octetNumber) {
     PrintOctetLine(printer, indent, octets, offset, std::to_string(octetNumber));
 }
 
-std::string IsupFieldValue(DecodeContext& ctx, int index, int firstBit, int lastBit, int* value) {
-    const auto octet = CellView(ctx.Buffer(), index).ReadAt(0);
+std::string IsupFieldValue(const OctetView& octets, int offset, int firstBit, int lastBit,
+                           int* value) {
+    const auto octet = octets.ReadAt(offset);
     FieldLineText text;
     const int field = FormatField(text, octet ? &*octet : nullptr,
                                   BitField{0, firstBit, lastBit, {}}, kIsupFieldForm);
@@ -80,6 +87,10 @@ int PrintIsupBareField(DecodeContext& ctx, std::string_view indent, std::string_
 int PrintIsupHexField(DecodeContext& ctx, std::string_view indent, std::string_view label,
                       int index, int firstBit, int lastBit) {
     return PrintOne(ctx, indent, index, BitField{0, firstBit, lastBit, label}, kIsupHexFieldForm);
+}
+
+OctetView ParameterOctetsOnward(DecodeContext& ctx, const ParameterCall& call) {
+    return CellRange(ctx.Buffer(), call.index, kToBufferEnd);
 }
 
 bool IsupLengthBelow(DecodeContext& ctx, int index, int length, int minimum) {

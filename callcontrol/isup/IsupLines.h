@@ -23,6 +23,7 @@ namespace quorvan {
 class DecodeContext;
 class OutputPrinter;
 class QuorvanDecoder;
+struct ParameterCall;
 
 // The two meanings of an extension bit.
 inline constexpr ValueText kIsupExtensionTexts[] = {
@@ -36,12 +37,14 @@ void PrintIsupOctetLine(DecodeContext& ctx, std::string_view indent, int index,
 void PrintIsupOctetLine(DecodeContext& ctx, std::string_view indent, int index, int octetNumber);
 // The same for the octet `offset` places after the view's cursor.
 void PrintIsupOctetLine(OutputPrinter& printer, std::string_view indent, const OctetView& octets,
+                        int offset, std::string_view octetName);
+void PrintIsupOctetLine(OutputPrinter& printer, std::string_view indent, const OctetView& octets,
                         int offset, int octetNumber);
 
 // " <bit map>, <decimal value>, " for bits firstBit..lastBit (0 least
-// significant) of the octet at index; the value read is returned through
-// value when it is given.
-std::string IsupFieldValue(DecodeContext& ctx, int index, int firstBit, int lastBit,
+// significant) of the octet `offset` places after the view's cursor; the
+// value read is returned through value when it is given.
+std::string IsupFieldValue(const OctetView& octets, int offset, int firstBit, int lastBit,
                            int* value = nullptr);
 
 // A field line with a fixed meaning (empty: the value ends in ", ").
@@ -76,6 +79,10 @@ std::string IsupDigitString(DecodeContext& ctx, int index, int count, bool odd);
 // The same for count octets from the view's cursor; an octet outside the
 // view shows as 0 digits.
 std::string IsupDigitString(const OctetView& octets, int count, bool odd);
+
+// The octets of a parameter from its first on to the end of the buffer,
+// for the decoders of a fixed layout that read on past a short parameter.
+OctetView ParameterOctetsOnward(DecodeContext& ctx, const ParameterCall& call);
 
 // Below the minimum length: the invalid-length report is printed and true
 // returned.

@@ -4,6 +4,7 @@
 // 1111 here.
 #include "callcontrol/ParameterDecoderRows.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
+#include "callcontrol/isup/IsupLines.h"
 
 namespace quorvan {
 namespace {
@@ -32,7 +33,11 @@ constexpr ParameterDecoderRow kRows[] = {
     {1022, Viewed<DecodeItuRangeAndStatus>},
     {1024, Viewed<DecodeItuFacilityIndicator>},
     {1026, Viewed<DecodeItuClosedUserGroupInterlockCode>},
-    {1029, Named<DecodeItuUserServiceInfo>},
+    {1029,
+     [](DecodeContext& ctx, const ParameterCall& call) {
+         DecodeItuUserServiceInfo(ctx, ParameterOctetsOnward(ctx, call), call.length, call.caption);
+         return call.index + call.length;
+     }},
     {1033, Viewed<DecodeItuConnectedNumber>},
     {1034, Viewed<DecodeItuSuspendResumeIndicators>},
     {1035, Viewed<DecodeItuTransitNetworkSelection>},

@@ -17,9 +17,10 @@ class QuorvanDecoder;
 void DecodeWendrikCalledPartyNumber(DecodeContext& ctx, const OctetView& parameter);
 
 // The user service information as the ITU-T decoder prints it, with an
-// empty indent, octets 3, 4 and 5 decoded whatever the length (reading past
-// a short parameter) and modem type 29 as V.32.
-void DecodeWendrikUserServiceInfo(DecodeContext& ctx, int index, int length);
+// empty indent, octets 3, 4 and 5 decoded whatever the count (reading past
+// a short parameter, so the view reaches past the count) and modem type 29
+// as V.32.
+void DecodeWendrikUserServiceInfo(DecodeContext& ctx, const OctetView& octets, int count);
 
 void DecodeWendrikTransmissionMediumRequirement(DecodeContext& ctx, const OctetView& parameter);
 // Exactly 20 octets; octet 20 stays unread.
