@@ -146,12 +146,16 @@ void DecodeItuMessageCompatibilityInformation(DecodeContext& ctx, const OctetVie
 // Upgraded parameters are named from the loaded call-control configuration.
 void DecodeItuParameterCompatibilityInformation(DecodeContext& ctx, const OctetView& parameter);
 // The components after octet 1 go to the BER printer of IsupLines.h.
-void DecodeItuRemoteOperations(DecodeContext& ctx, int index, int length);
-void DecodeItuUserTeleserviceInformation(DecodeContext& ctx, int index, int length);
+void DecodeItuRemoteOperations(DecodeContext& ctx, const OctetView& parameter);
+// The length octets at the view's cursor; octets 4 and 4a are read as they
+// stand, also past a shorter parameter, so the view may reach past them.
+void DecodeItuUserTeleserviceInformation(DecodeContext& ctx, const OctetView& octets, int length);
 // Octets 1 to 3a of an application transport parameter (context
 // identifier, instruction indicators, segmentation), shared with BICC.
+void PrintApplicationTransportHeader(OutputPrinter& printer, const OctetView& octets);
+// The same from buffer index `index` on, for BICC.
 void PrintApplicationTransportHeader(DecodeContext& ctx, int index);
-void DecodeItuApplicationTransport(DecodeContext& ctx, int index, int length);
+void DecodeItuApplicationTransport(DecodeContext& ctx, const OctetView& parameter);
 
 // Start-up: registers the decoders above under their decode numbers.
 void RegisterItuIsupDecoders();

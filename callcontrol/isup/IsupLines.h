@@ -119,12 +119,18 @@ inline int PrintIsupField(OutputPrinter& printer, const OctetView& octets, const
     return PrintField(printer, octets, "", row, kIsupFieldForm);
 }
 
+// The octets from `offset` places after the view's cursor to the view's end
+// (empty when the view ends before them), the view's cursor not moved.
+inline OctetView OctetsFrom(const OctetView& view, int offset) {
+    OctetView rest = view.Rest();
+    rest.Skip(offset);
+    return rest;
+}
+
 // The count octets `offset` places after the view's cursor as a view of
 // their own, cut to the view (the view's cursor not moved).
 inline OctetView OctetsAt(const OctetView& view, int offset, int count) {
-    OctetView rest = view.Rest();
-    rest.Skip(offset);
-    return rest.Sub(count);
+    return OctetsFrom(view, offset).Sub(count);
 }
 
 // The field lines of the octet at index (each row's octet counted from it),

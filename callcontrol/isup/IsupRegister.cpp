@@ -84,9 +84,13 @@ constexpr ParameterDecoderRow kRows[] = {
     {1244, Viewed<DecodeItuCallIdentity>},
     {1056, Viewed<DecodeItuMessageCompatibilityInformation>},
     {1057, Viewed<DecodeItuParameterCompatibilityInformation>},
-    {1050, Plain<DecodeItuRemoteOperations>},
-    {1052, Plain<DecodeItuUserTeleserviceInformation>},
-    {1120, Plain<DecodeItuApplicationTransport>},
+    {1050, Viewed<DecodeItuRemoteOperations>},
+    {1052,
+     [](DecodeContext& ctx, const ParameterCall& call) {
+         DecodeItuUserTeleserviceInformation(ctx, ParameterOctetsOnward(ctx, call), call.length);
+         return call.index + call.length;
+     }},
+    {1120, Viewed<DecodeItuApplicationTransport>},
 };
 
 }  // namespace

@@ -21,7 +21,6 @@ namespace {
 using iup::Cat;
 using iup::EmptyValueLine;
 using iup::FieldValue;
-using iup::From;
 using iup::MeaningValue;
 using iup::OctetValue;
 using iup::Upper;
@@ -325,7 +324,7 @@ int DecodeIupCallDropBack(DecodeContext& ctx, const OctetView& octets, std::stri
         next = scp;
     } else if (f == 1 && m == 1) {
         int reason = 0;
-        next = scp + DecodeIupCnaReason(ctx, From(octets, scp), reason, Cat(indent, "  "));
+        next = scp + DecodeIupCnaReason(ctx, OctetsFrom(octets, scp), reason, Cat(indent, "  "));
     } else {
         for (int k = 0; k < m; ++k)
             ctx.Printer().PrintLine(indent, " Octet", OctetValue(octets, scp + k));
@@ -338,8 +337,8 @@ int DecodeIupCallDropBack(DecodeContext& ctx, const OctetView& octets, std::stri
                                 std::string(LookupText(kCallingLineInformation, w, kReserved)));
     ++next;
     const std::string inner = Cat(indent, " ");
-    if (w == 1) next += DecodeIupLineIdentity(ctx, From(octets, next), inner);
-    return next + DecodeIupCalledAddress(ctx, From(octets, next), "CDB", inner);
+    if (w == 1) next += DecodeIupLineIdentity(ctx, OctetsFrom(octets, next), inner);
+    return next + DecodeIupCalledAddress(ctx, OctetsFrom(octets, next), "CDB", inner);
 }
 
 // ---- Service indicator code and swap ----
@@ -469,22 +468,22 @@ int DecodeIupCompositeService(DecodeContext& ctx, const OctetView& octets,
         const SimField field = type->fields[static_cast<std::size_t>(k)];
         switch (field) {
             case kFic:
-                next += DecodeIupFacilityIndicatorCode(ctx, From(octets, next), type->number);
+                next += DecodeIupFacilityIndicatorCode(ctx, OctetsFrom(octets, next), type->number);
                 break;
             case kSic:
-                next += DecodeIupServiceIndicatorCode(ctx, From(octets, next), "");
+                next += DecodeIupServiceIndicatorCode(ctx, OctetsFrom(octets, next), "");
                 break;
             case kCug:
-                next += DecodeIupCugInterlockCode(ctx, From(octets, next));
+                next += DecodeIupCugInterlockCode(ctx, OctetsFrom(octets, next));
                 break;
             case kSpare:
-                next += DecodeIupSpareOctet(ctx, From(octets, next));
+                next += DecodeIupSpareOctet(ctx, OctetsFrom(octets, next));
                 break;
             case kLine:
-                next += DecodeIupLineIdentity(ctx, From(octets, next), lineIndent);
+                next += DecodeIupLineIdentity(ctx, OctetsFrom(octets, next), lineIndent);
                 break;
             case kNae:
-                next += DecodeIupNetworkAddressExtension(ctx, From(octets, next));
+                next += DecodeIupNetworkAddressExtension(ctx, OctetsFrom(octets, next));
                 break;
         }
     }

@@ -20,7 +20,6 @@ namespace {
 using iup::Cat;
 using iup::EmptyValueLine;
 using iup::FieldValue;
-using iup::From;
 using iup::MeaningValue;
 using iup::OctetValue;
 using iup::Upper;
@@ -358,7 +357,7 @@ int PrintFacilityMarks(DecodeContext& ctx, const OctetView& octets, std::string_
 // The name qualifier of octet `at` (bit 7) with the identity qualifier of
 // the line identity at `lineIdentity`, and the operator indicator (bit 8).
 void PrintNameAndOperator(DecodeContext& ctx, const OctetView& octets, int at, int lineIdentity) {
-    const int identityQualifier = GetIupIdentityQualifier(From(octets, lineIdentity));
+    const int identityQualifier = GetIupIdentityQualifier(OctetsFrom(octets, lineIdentity));
     const int nameBit = (octets.Peek(at).value_or(0) >> 6) & 1;
     ctx.Printer().PrintLine(
         "", "   Name Qualifier",
@@ -378,7 +377,7 @@ int AciType1(DecodeContext& ctx, const OctetView& octets) {
                                 MeaningValue(octets, at, bit, bit, "Reserved"));
     }
     PrintNameAndOperator(ctx, octets, at, at + 1);
-    return at + 1 + DecodeIupLineIdentity(ctx, From(octets, at + 1), "  ");
+    return at + 1 + DecodeIupLineIdentity(ctx, OctetsFrom(octets, at + 1), "  ");
 }
 
 // ACI type 3 (after calling or called basic service marks): the tariff
@@ -390,7 +389,7 @@ int AciType3(DecodeContext& ctx, const OctetView& octets, int at, bool calling) 
         calling ? "   Calling Subscriber's Tariff Group" : "   Called Subscriber's Tariff Group",
         MeaningValue(octets, at, 1, 6, kTariffGroupText));
     PrintNameAndOperator(ctx, octets, at, at + 1);
-    return at + 1 + DecodeIupLineIdentity(ctx, From(octets, at + 1), "  ");
+    return at + 1 + DecodeIupLineIdentity(ctx, OctetsFrom(octets, at + 1), "  ");
 }
 
 // ACI type 4 (after the called basic service marks).
@@ -414,7 +413,7 @@ int AciType8(DecodeContext& ctx, const OctetView& octets, std::string_view inden
     const int at = 4;
     ctx.Printer().PrintLine("", Upper("  ACI Type 8 Message Indicators (Octet-2)"),
                             OctetValue(octets, at));
-    DecodeIupCalledPartyCategory(ctx, From(octets, at), Cat(indent, "  "));
+    DecodeIupCalledPartyCategory(ctx, OctetsFrom(octets, at), Cat(indent, "  "));
     ctx.Printer().PrintLine("", "   Interworking Indicator",
                             MeaningValue(octets, at, 7, 7, "Reserved"));
     ctx.Printer().PrintLine("", "   Nodal End-to-End Data (NEED) Indicator",
@@ -587,7 +586,7 @@ int DecodeIupPartialLineIdentity(DecodeContext& ctx, const OctetView& octets,
     ctx.Printer().PrintLine(indent, " Switch Number",
                             o3[1] + SwappedDigits(octets, 3) + std::string(kBcd));
     if (detailed != 0) {
-        OctetView route = From(octets, 4);
+        OctetView route = OctetsFrom(octets, 4);
         const int routeNumber = route.U16(ByteOrder::kLittleEndian);
         ctx.Printer().PrintLine(indent, " Route Number", std::to_string(routeNumber));
         const int cic = route.ReadAt(0).value_or(0) + 256 * route.Bits(1, 0, 4);
@@ -675,22 +674,24 @@ int DecodeIupAdditionalCallInformation(DecodeContext& ctx, const OctetView& octe
             return AciType1(ctx, octets);
         case 3:
         case 4:
-            return o3 + DecodeIupPartialLineIdentity(ctx, From(octets, o3), kFieldIndent,
+            return o3 + DecodeIupPartialLineIdentity(ctx, OctetsFrom(octets, o3), kFieldIndent,
                                                      c == 3 ? -1 : 0, -1, -1);
         case 5:
         case 6:
             return AciType3(ctx, octets,
-                            o3 + DecodeIupBasicServiceMarks(ctx, From(octets, o3), c == 5 ? -1 : 0,
-                                                            kFieldIndent, -1),
+                            o3 + DecodeIupBasicServiceMarks(ctx, OctetsFrom(octets, o3),
+                                                            c == 5 ? -1 : 0, kFieldIndent, -1),
                             c == 5);
         case 7:
             return AciType4(
                 ctx, octets,
-                o3 + DecodeIupBasicServiceMarks(ctx, From(octets, o3), 0, kFieldIndent, -1));
+                o3 + DecodeIupBasicServiceMarks(ctx, OctetsFrom(octets, o3), 0, kFieldIndent, -1));
         case 8:
-            return o3 + DecodeIupOriginatingFacilityMarks(ctx, From(octets, o3), kFieldIndent, -1);
+            return o3 +
+                   DecodeIupOriginatingFacilityMarks(ctx, OctetsFrom(octets, o3), kFieldIndent, -1);
         case 9:
-            return o3 + DecodeIupTerminatingFacilityMarks(ctx, From(octets, o3), kFieldIndent, -1);
+            return o3 +
+                   DecodeIupTerminatingFacilityMarks(ctx, OctetsFrom(octets, o3), kFieldIndent, -1);
         default:
             return o3;
     }
@@ -702,10 +703,10 @@ int DecodeIupAdditionalSetUpInformation(DecodeContext& ctx, const OctetView& oct
     ctx.Printer().PrintLine(indent, Upper("ASUI Information Contained"),
                             MeaningValue(octets, 0, 1, 8, kAsuiContents, "Reserved"));
     const std::string inner = Cat(indent, "  ");
-    if (a == 1) return 1 + DecodeIupLineIdentity(ctx, From(octets, 1), inner);
+    if (a == 1) return 1 + DecodeIupLineIdentity(ctx, OctetsFrom(octets, 1), inner);
     if (a == 2) {
         ctx.Printer().PrintLine(indent, "Reserved", MeaningValue(octets, 1, 1, 8, "Reserved"));
-        return 2 + DecodeIupPartialLineIdentity(ctx, From(octets, 2), inner, -1, -1, -1);
+        return 2 + DecodeIupPartialLineIdentity(ctx, OctetsFrom(octets, 2), inner, -1, -1, -1);
     }
     return 1;
 }

@@ -8,20 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "callcontrol/isup/IsupLines.h"
 #include "framework/FieldPrinter.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 #include "framework/config/ConfigText.h"
 
 namespace quorvan::iup {
-
-// The octets from `offset` places after the view's cursor to the view's end
-// (empty when the view ends before them), the view's cursor not moved.
-inline OctetView From(const OctetView& octets, int offset) {
-    OctetView rest = octets.Rest();
-    rest.Skip(offset);
-    return rest;
-}
 
 // The bit map of the octet `at` places after the view's cursor, ", 0x" and
 // two hex digits.

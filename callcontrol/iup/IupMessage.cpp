@@ -19,7 +19,6 @@ namespace {
 
 using iup::EmptyValueLine;
 using iup::FieldValue;
-using iup::From;
 using iup::OctetValue;
 using iup::Upper;
 
@@ -126,10 +125,10 @@ void DecodeContents(DecodeContext& ctx, std::string_view abbreviation, const Oct
         std::int16_t cliIncluded = 0;
         const int address =
             DecodeIupMessageIndicators(ctx, octets, kIndent, cliIncluded, abbreviation);
-        const int after =
-            address + DecodeIupCalledAddress(ctx, From(octets, address), abbreviation, kIndent);
+        const int after = address + DecodeIupCalledAddress(ctx, OctetsFrom(octets, address),
+                                                           abbreviation, kIndent);
         if (cliIncluded != 0 && after < count) {
-            DecodeIupLineIdentity(ctx, From(octets, after), kIndent);
+            DecodeIupLineIdentity(ctx, OctetsFrom(octets, after), kIndent);
         }
         return;
     }
@@ -140,12 +139,12 @@ void DecodeContents(DecodeContext& ctx, std::string_view abbreviation, const Oct
     if (abbreviation == "CNA") {
         int reason = 0;
         const int next = DecodeIupCnaReason(ctx, octets, reason, kIndent);
-        DecodeIupCnaDiagnostics(ctx, From(octets, next), reason, kIndent);
+        DecodeIupCnaDiagnostics(ctx, OctetsFrom(octets, next), reason, kIndent);
         return;
     }
     if (abbreviation == "SWP") {
         const int next = DecodeIupServiceIndicatorCode(ctx, octets, kIndent);
-        DecodeIupReservedOctet(ctx, From(octets, next), kIndent);
+        DecodeIupReservedOctet(ctx, OctetsFrom(octets, next), kIndent);
         return;
     }
     if (abbreviation == "REL") {
@@ -206,7 +205,7 @@ void DecodeIupMessage(DecodeContext& ctx, std::int16_t index, std::int16_t lengt
                             "0x" + Hex2(h1) + " 0x" + Hex2(h0));
     // The state may change under a nested decode; the abbreviation is copied.
     const std::string abbreviation = state.abbreviation;
-    DecodeContents(ctx, abbreviation, From(header, 4), length - 3);
+    DecodeContents(ctx, abbreviation, OctetsFrom(header, 4), length - 3);
     ctx.Printer().SetProtocolName("");
 }
 
