@@ -42,11 +42,7 @@ constexpr ParameterDecoderRow kRows[] = {
     {2192, Viewed<DecodeAnsiGenericAddress>},
     {2193, Viewed<DecodeAnsiGenericDigits>},
     // User service information.
-    {2029,
-     [](DecodeContext& ctx, const ParameterCall& call) {
-         DecodeAnsiUserServiceInfo(ctx, ParameterOctetsOnward(ctx, call), call.length);
-         return call.index + call.length;
-     }},
+    {2029, Onward<DecodeAnsiUserServiceInfo>},
     // Carrier, trunk and office identification.
     {2035, Viewed<DecodeAnsiTransitNetworkSelection>},
     {2197, Viewed<DecodeAnsiCarrierIdentification>},

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "framework/FieldPrinter.h"
+#include "framework/Handoff.h"
 #include "framework/ValueText.h"
 
 namespace quorvan {
@@ -23,7 +24,6 @@ namespace quorvan {
 class DecodeContext;
 class OutputPrinter;
 class QuorvanDecoder;
-struct ParameterCall;
 
 // The two meanings of an extension bit.
 inline constexpr ValueText kIsupExtensionTexts[] = {
@@ -83,6 +83,15 @@ std::string IsupDigitString(const OctetView& octets, int count, bool odd);
 // The octets of a parameter from its first on to the end of the buffer,
 // for the decoders of a fixed layout that read on past a short parameter.
 OctetView ParameterOctetsOnward(DecodeContext& ctx, const ParameterCall& call);
+
+// The registered function of such a decoder: it gets the octets from the
+// parameter's first on and the parameter's length.
+using OnwardParameterDecoder = void (*)(DecodeContext&, const OctetView&, int);
+template <OnwardParameterDecoder Decode>
+int Onward(DecodeContext& ctx, const ParameterCall& call) {
+    Decode(ctx, ParameterOctetsOnward(ctx, call), call.length);
+    return call.index + call.length;
+}
 
 // Below the minimum length: the invalid-length report is printed and true
 // returned.

@@ -85,11 +85,7 @@ constexpr ParameterDecoderRow kRows[] = {
     {1056, Viewed<DecodeItuMessageCompatibilityInformation>},
     {1057, Viewed<DecodeItuParameterCompatibilityInformation>},
     {1050, Viewed<DecodeItuRemoteOperations>},
-    {1052,
-     [](DecodeContext& ctx, const ParameterCall& call) {
-         DecodeItuUserTeleserviceInformation(ctx, ParameterOctetsOnward(ctx, call), call.length);
-         return call.index + call.length;
-     }},
+    {1052, Onward<DecodeItuUserTeleserviceInformation>},
     {1120, Viewed<DecodeItuApplicationTransport>},
 };
 

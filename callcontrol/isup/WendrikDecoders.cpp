@@ -96,11 +96,7 @@ constexpr ParameterDecoderRow kRows[] = {
     {3010, AtLeastThree<DecodeItuCallingPartyNumber>},
     {3017, Viewed<DecodeWendrikBackwardCallIndicator>},
     {3018, Viewed<DecodeWendrikCauseValue>},
-    {3029,
-     [](DecodeContext& ctx, const ParameterCall& call) {
-         DecodeWendrikUserServiceInfo(ctx, ParameterOctetsOnward(ctx, call), call.length);
-         return call.index + call.length;
-     }},
+    {3029, Onward<DecodeWendrikUserServiceInfo>},
     {3040, AtLeastThree<DecodeItuNamedNumber>},
 };
 
