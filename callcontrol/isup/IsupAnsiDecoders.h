@@ -60,8 +60,11 @@ void DecodeAnsiBusinessGroup(DecodeContext& ctx, const OctetView& parameter);
 // The name keeps all 8 bits of each octet; control characters print as blanks.
 void DecodeAnsiGenericName(DecodeContext& ctx, const OctetView& parameter);
 void DecodeAnsiCallingGeodeticLocation(DecodeContext& ctx, const OctetView& parameter);
-// The embedded parameters are listed (code, name, length, octets), not decoded.
-void DecodeAnsiNetworkTransport(DecodeContext& ctx, int index, int length);
+// The embedded parameters of the length octets at the view's cursor are
+// listed (code, name, length, octets), not decoded. A code octet that ends
+// the parameter shows the octet after it as its length, so the view may
+// reach past the length.
+void DecodeAnsiNetworkTransport(DecodeContext& ctx, const OctetView& octets, int length);
 // A latitude or longitude as printed: rounded to 6 decimals, half to even,
 // without trailing zeros.
 std::string AnsiDegreesText(double degrees);

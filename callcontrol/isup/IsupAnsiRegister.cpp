@@ -55,7 +55,7 @@ constexpr ParameterDecoderRow kRows[] = {
     // Generic name, geodetic location, network transport.
     {2199, Viewed<DecodeAnsiGenericName>},
     {2129, Viewed<DecodeAnsiCallingGeodeticLocation>},
-    {2239, Plain<DecodeAnsiNetworkTransport>},
+    {2239, Onward<DecodeAnsiNetworkTransport>},
 };
 
 }  // namespace

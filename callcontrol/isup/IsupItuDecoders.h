@@ -132,7 +132,9 @@ void DecodeItuAdditionalChargingInformation(DecodeContext& ctx, const OctetView&
 
 void DecodeItuLocationNumber(DecodeContext& ctx, const OctetView& parameter);
 void DecodeItuCallTransferNumber(DecodeContext& ctx, const OctetView& parameter);
-void DecodeItuForwardGvns(DecodeContext& ctx, int index, int length);
+// The length octets at the view's cursor; the sections are read as their
+// length octets say, so the view may reach past them.
+void DecodeItuForwardGvns(DecodeContext& ctx, const OctetView& octets, int length);
 void DecodeItuGenericNumber(DecodeContext& ctx, const OctetView& parameter);
 void DecodeItuGenericDigits(DecodeContext& ctx, const OctetView& parameter);
 // The name's octets print as characters, control characters as blanks.

@@ -11,6 +11,7 @@
 // readers, so the audit of unread octets stays exact.
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -137,9 +138,10 @@ inline OctetView OctetsFrom(const OctetView& view, int offset) {
 }
 
 // The count octets `offset` places after the view's cursor as a view of
-// their own, cut to the view (the view's cursor not moved).
+// their own, cut to the view (the view's cursor not moved); empty for a
+// count below 1.
 inline OctetView OctetsAt(const OctetView& view, int offset, int count) {
-    return OctetsFrom(view, offset).Sub(count);
+    return OctetsFrom(view, offset).Sub(std::max(count, 0));
 }
 
 // The field lines of the octet at index (each row's octet counted from it),

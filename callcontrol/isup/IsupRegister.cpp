@@ -77,7 +77,7 @@ constexpr ParameterDecoderRow kRows[] = {
     {1250, Viewed<DecodeItuAdditionalChargingInformation>},
     {1063, Viewed<DecodeItuLocationNumber>},
     {1069, Viewed<DecodeItuCallTransferNumber>},
-    {1076, Plain<DecodeItuForwardGvns>},
+    {1076, Onward<DecodeItuForwardGvns>},
     {1192, Viewed<DecodeItuGenericNumber>},
     {1193, Viewed<DecodeItuGenericDigits>},
     {1242, Viewed<DecodeItuCallingName>},
