@@ -108,21 +108,11 @@ void PrintIsupFields(DecodeContext& ctx, std::string_view indent, int index,
     PrintFields(ctx.Printer(), CellView(ctx.Buffer(), index), indent, fields, kIsupFieldForm);
 }
 
-void DecodeIsupSingleOctet(DecodeContext& ctx, int index, int length,
-                           std::span<const BitField> fields) {
-    DecodeIsupSingleOctet(ctx.Printer(), OctetView(ctx.Buffer(), index, index + length), fields);
-}
-
 void DecodeIsupSingleOctet(OutputPrinter& printer, const OctetView& parameter,
                            std::span<const BitField> fields) {
     if (IsupLengthBelow(printer, parameter, 1)) return;
     PrintIsupOctetLine(printer, "", parameter, 0, 1);
     PrintFields(printer, parameter, "", fields, kIsupFieldForm);
-}
-
-void DecodeIsupIndicators(DecodeContext& ctx, int index, int length,
-                          const IsupIndicatorParameter& p) {
-    DecodeIsupIndicators(ctx.Printer(), OctetView(ctx.Buffer(), index, index + length), p);
 }
 
 void DecodeIsupIndicators(OutputPrinter& printer, const OctetView& parameter,
@@ -164,10 +154,6 @@ void PrintIsupRangeLine(DecodeContext& ctx, std::string_view indent, int firstOc
                         int lastOctet) {
     ctx.Printer().PrintLine(
         indent, "", "Octet-" + std::to_string(firstOctet) + " to " + std::to_string(lastOctet));
-}
-
-std::string IsupDigitString(DecodeContext& ctx, int index, int count, bool odd) {
-    return IsupDigitString(CellView(ctx.Buffer(), index), count, odd);
 }
 
 std::string IsupDigitString(const OctetView& view, int count, bool odd) {

@@ -9,6 +9,10 @@
 // Every line goes through the printer with the indent given (empty for the
 // parameter decoders); the octets are read through the buffer's marking
 // readers, so the audit of unread octets stays exact.
+//
+// The ISUP and IUP decoders use the forms that take a view; the forms that
+// take a buffer index serve the DSS1, BICC and call-control callers that
+// still hand indices.
 #pragma once
 
 #include <algorithm>
@@ -73,12 +77,10 @@ int PrintIsupHexField(DecodeContext& ctx, std::string_view indent, std::string_v
 // "Octet-<first> to <last>".
 void PrintIsupRangeLine(DecodeContext& ctx, std::string_view indent, int firstOctet, int lastOctet);
 
-// The address signals of count octets from index, each octet's bits D-A
-// first, then bits H-E, one character 0-9 or A-F each; with odd set the last
-// character (the filler) is dropped.
-std::string IsupDigitString(DecodeContext& ctx, int index, int count, bool odd);
-// The same for count octets from the view's cursor; an octet outside the
-// view shows as 0 digits.
+// The address signals of count octets from the view's cursor, each octet's
+// bits D-A first, then bits H-E, one character 0-9 or A-F each; with odd set
+// the last character (the filler) is dropped. An octet outside the view
+// shows as 0 digits.
 std::string IsupDigitString(const OctetView& octets, int count, bool odd);
 
 // The octets of a parameter from its first on to the end of the buffer,
@@ -151,8 +153,6 @@ void PrintIsupFields(DecodeContext& ctx, std::string_view indent, int index,
 
 // A parameter of one decoded octet: the length check (minimum 1), the octet
 // line Octet-1 and the fields; further octets stay unread.
-void DecodeIsupSingleOctet(DecodeContext& ctx, int index, int length,
-                           std::span<const BitField> fields);
 void DecodeIsupSingleOctet(OutputPrinter& printer, const OctetView& parameter,
                            std::span<const BitField> fields);
 
@@ -169,8 +169,6 @@ struct IsupIndicatorParameter {
 
 // The length check, then for each decoded octet its octet line and its
 // fields in table order; octets beyond stay unread.
-void DecodeIsupIndicators(DecodeContext& ctx, int index, int length,
-                          const IsupIndicatorParameter& p);
 void DecodeIsupIndicators(OutputPrinter& printer, const OctetView& parameter,
                           const IsupIndicatorParameter& p);
 
