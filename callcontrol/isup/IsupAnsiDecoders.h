@@ -2,10 +2,11 @@
 // numbers and digits, carrier, trunk and office identification, generic
 // name, calling geodetic location, network transport, and the call, circuit
 // and service indicators. Each takes a view of exactly the parameter's
-// octets (or, in the older form, the buffer index of the parameter's first
-// content octet and the parameter's length), prints its own lines with
-// an empty indent (the network transport with one blank) and reads only what
-// it prints; the message walk has placed every parameter already.
+// octets (the user service information and the network transport, which
+// read on past a short parameter, a view from its first octet on and its
+// length), prints its own lines with an empty indent (the network transport
+// with one blank) and reads only what it prints; the message walk has placed
+// every parameter already.
 //
 // The decoders are registered under their decode numbers (2000 + the
 // parameter code) by RegisterAnsiIsupDecoders. The line shapes, digit

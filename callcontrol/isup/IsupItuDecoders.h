@@ -1,10 +1,11 @@
 // Built-in decoders of ITU-T ISUP parameters: addresses, cause, user service
 // information, call indicators, circuit-group, reference and transport
-// parameters. Each takes a view of exactly the parameter's octets (or, in
-// the older form, the buffer index of the parameter's first content octet and
-// the parameter's length), prints its own lines (empty indent, unless it
-// takes one) and reads only what it prints; the message walk has placed every
-// parameter already, so nothing here moves the next one.
+// parameters. Each takes a view of exactly the parameter's octets (the user
+// service and user teleservice information and the forward GVNS, which read
+// on past a short parameter, a view from its first octet on and its length),
+// prints its own lines (empty indent, unless it takes one) and reads only
+// what it prints; the message walk has placed every parameter already, so
+// nothing here moves the next one.
 //
 // The decoders are registered under their decode numbers (1000 + the
 // parameter code) by RegisterItuIsupDecoders; the other call-control
