@@ -17,13 +17,13 @@ IsupBerPrinter& BerPrinter() {
 
 // The index forms below serve callers that still hand buffer indices: the
 // octets from that cell to the end of the buffer.
-OctetView FromCell(DecodeContext& ctx, int index) {
-    return CellRange(ctx.Buffer(), index, kToBufferEnd);
+OctetView FromCell(OctetBuffer& buffer, int index) {
+    return CellRange(buffer, index, kToBufferEnd);
 }
 
 int PrintOne(DecodeContext& ctx, std::string_view indent, int index, const BitField& row,
              const FieldForm& form) {
-    return PrintField(ctx.Printer(), FromCell(ctx, index), indent, row, form);
+    return PrintField(ctx.Printer(), FromCell(ctx.Buffer(), index), indent, row, form);
 }
 
 void PrintOctetLine(OutputPrinter& printer, std::string_view indent, const OctetView& octets,
@@ -38,7 +38,7 @@ void PrintOctetLine(OutputPrinter& printer, std::string_view indent, const Octet
 
 void PrintIsupOctetLine(DecodeContext& ctx, std::string_view indent, int index,
                         std::string_view octetName) {
-    PrintOctetLine(ctx.Printer(), indent, FromCell(ctx, index), 0, octetName);
+    PrintOctetLine(ctx.Printer(), indent, FromCell(ctx.Buffer(), index), 0, octetName);
 }
 
 void PrintIsupOctetLine(DecodeContext& ctx, std::string_view indent, int index, int octetNumber) {
@@ -111,7 +111,7 @@ bool IsupLengthBelow(OutputPrinter& printer, const OctetView& parameter, int min
 
 void PrintIsupFields(DecodeContext& ctx, std::string_view indent, int index,
                      std::span<const BitField> fields) {
-    PrintFields(ctx.Printer(), FromCell(ctx, index), indent, fields, kIsupFieldForm);
+    PrintFields(ctx.Printer(), FromCell(ctx.Buffer(), index), indent, fields, kIsupFieldForm);
 }
 
 void DecodeIsupSingleOctet(OutputPrinter& printer, const OctetView& parameter,
@@ -174,7 +174,7 @@ std::string IsupDigitString(const OctetView& view, int count, bool odd) {
 }
 
 std::string IsupHexOctets(DecodeContext& ctx, int index, int count) {
-    return IsupHexOctets(FromCell(ctx, index), count);
+    return IsupHexOctets(FromCell(ctx.Buffer(), index), count);
 }
 
 std::string IsupHexOctets(const OctetView& view, int count) {
