@@ -10,7 +10,8 @@
 #include "callcontrol/isup/WendrikDecoders.h"
 #include "framework/DecodeContext.h"
 #include "framework/NumberingPlanTexts.h"
-#include "framework/QuorvanDecoder.h"
+#include "framework/OctetView.h"
+#include "framework/OutputPrinter.h"
 #include "framework/ValueText.h"
 
 namespace quorvan {
@@ -128,23 +129,28 @@ constexpr AddressLayout kRedirecting{kNatureOther, kRedirectingOctet2};
 constexpr AddressLayout kConnected{kNatureOther, kConnectedOctet2};
 constexpr AddressLayout kWendrikCalled{kNatureCalled, {}};
 
-void DecodeAddress(DecodeContext& ctx, int index, int length, const AddressLayout& layout,
+void DecodeAddress(DecodeContext& ctx, const OctetView& parameter, const AddressLayout& layout,
                    std::string_view digitLabel) {
-    if (IsupLengthBelow(ctx, index, length, 2)) return;
-    PrintIsupOctetLine(ctx, "", index, 1);
-    const int odd = PrintIsupField(ctx, "", "Odd/even indicator", index, 7, 7, kOddEven, "");
-    PrintIsupField(ctx, "", "Nature of address indicator", index, 0, 6, layout.nature, "spare");
+    OutputPrinter& printer = ctx.Printer();
+    if (IsupLengthBelow(printer, parameter, 2)) return;
+    const int length = parameter.Remaining();
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    const int odd =
+        PrintIsupField(printer, parameter, {0, 7, 7, "Odd/even indicator", kOddEven, ""});
+    PrintIsupField(printer, parameter,
+                   {0, 0, 6, "Nature of address indicator", layout.nature, "spare"});
     int firstDigits = 2;
     if (!layout.octet2.empty()) {
-        PrintIsupOctetLine(ctx, "", index + 1, 2);
-        PrintIsupFields(ctx, "", index + 1, layout.octet2);
+        PrintIsupOctetLine(printer, "", parameter, 1, 2);
+        PrintFields(printer, OctetsAt(parameter, 1, 1), "", layout.octet2, kIsupFieldForm);
         firstDigits = 3;
     }
     if (length < firstDigits) return;
     PrintIsupRangeLine(ctx, "", firstDigits, length);
-    ctx.Printer().PrintLine(
+    const int count = length - firstDigits + 1;
+    printer.PrintLine(
         "", digitLabel,
-        IsupDigitString(ctx, index + firstDigits - 1, length - firstDigits + 1, odd == 1));
+        IsupDigitString(OctetsAt(parameter, firstDigits - 1, count), count, odd == 1));
 }
 
 constexpr ValueText kSubsequentOddEven[] = {
@@ -170,69 +176,76 @@ constexpr ValueText kItuNetworkIdentificationPlan[] = {
 
 }  // namespace
 
-void DecodeItuCalledPartyNumber(DecodeContext& ctx, int index, int length) {
-    DecodeAddress(ctx, index, length, kCalled, "Called Party Number");
+void DecodeItuCalledPartyNumber(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeAddress(ctx, parameter, kCalled, "Called Party Number");
 }
 
-void DecodeItuCallingPartyNumber(DecodeContext& ctx, int index, int length, std::string_view name) {
-    DecodeAddress(ctx, index, length, kCalling, name);
+void DecodeItuCallingPartyNumber(DecodeContext& ctx, const OctetView& parameter,
+                                 std::string_view name) {
+    DecodeAddress(ctx, parameter, kCalling, name);
 }
 
-void DecodeItuRedirectingNumber(DecodeContext& ctx, int index, int length) {
-    DecodeAddress(ctx, index, length, kRedirecting, "Redirecting number");
+void DecodeItuRedirectingNumber(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeAddress(ctx, parameter, kRedirecting, "Redirecting number");
 }
 
-void DecodeItuRedirectionNumber(DecodeContext& ctx, int index, int length) {
-    DecodeAddress(ctx, index, length, kRedirection, "Redirection number");
+void DecodeItuRedirectionNumber(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeAddress(ctx, parameter, kRedirection, "Redirection number");
 }
 
-void DecodeItuConnectedNumber(DecodeContext& ctx, int index, int length) {
-    DecodeAddress(ctx, index, length, kConnected, "Connected number");
+void DecodeItuConnectedNumber(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeAddress(ctx, parameter, kConnected, "Connected number");
 }
 
-void DecodeItuNamedNumber(DecodeContext& ctx, int index, int length, std::string_view name) {
-    DecodeAddress(ctx, index, length, kRedirecting, name);
+void DecodeItuNamedNumber(DecodeContext& ctx, const OctetView& parameter, std::string_view name) {
+    DecodeAddress(ctx, parameter, kRedirecting, name);
 }
 
-void DecodeWendrikCalledPartyNumber(DecodeContext& ctx, int index, int length) {
-    DecodeAddress(ctx, index, length, kWendrikCalled, "Called Party Number");
+void DecodeWendrikCalledPartyNumber(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeAddress(ctx, parameter, kWendrikCalled, "Called Party Number");
 }
 
-void DecodeItuSubsequentNumber(DecodeContext& ctx, int index, int length) {
+void DecodeItuSubsequentNumber(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    const int length = parameter.Remaining();
     if (length < 2) {
-        PrintIsupInvalidLength(ctx, index, length);
+        PrintIsupInvalidLength(printer, parameter);
         return;
     }
-    PrintIsupOctetLine(ctx, "", index, 1);
-    PrintIsupField(ctx, "", "Spare", index, 0, 6, "Spare");
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    PrintIsupField(printer, parameter, {0, 0, 6, "Spare", {}, "Spare"});
     const int odd =
-        PrintIsupField(ctx, "", "Odd/even indicator", index, 7, 7, kSubsequentOddEven, "");
+        PrintIsupField(printer, parameter, {0, 7, 7, "Odd/even indicator", kSubsequentOddEven, ""});
     PrintIsupRangeLine(ctx, "", 2, length);
-    ctx.Printer().PrintLine("", "Subsequent number",
-                            IsupDigitString(ctx, index + 1, length - 1, odd == 1));
+    printer.PrintLine("", "Subsequent number",
+                      IsupDigitString(OctetsAt(parameter, 1, length - 1), length - 1, odd == 1));
 }
 
-void DecodeItuTransitNetworkSelection(DecodeContext& ctx, int index, int length) {
+void DecodeItuTransitNetworkSelection(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    const int length = parameter.Remaining();
     if (length < 1) {
-        PrintIsupInvalidLength(ctx, index, length);
+        PrintIsupInvalidLength(printer, parameter);
         return;
     }
-    PrintIsupOctetLine(ctx, "", index, 1);
-    PrintIsupField(ctx, "", "Odd/even indicator", index, 7, 7, kTransitOddEven, "");
-    const int type = PrintIsupField(ctx, "", "Type of network identification", index, 4, 6,
-                                    kNetworkIdentificationType, "spare");
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    PrintIsupField(printer, parameter, {0, 7, 7, "Odd/even indicator", kTransitOddEven, ""});
+    const int type = PrintIsupField(
+        printer, parameter,
+        {0, 4, 6, "Type of network identification", kNetworkIdentificationType, "spare"});
     constexpr std::string_view kPlan = "Network identification plan";
     if (type == 0) {
-        PrintIsupField(ctx, "", kPlan, index, 0, 3, kItuNetworkIdentificationPlan, "spare");
+        PrintIsupField(printer, parameter,
+                       {0, 0, 3, kPlan, kItuNetworkIdentificationPlan, "spare"});
     } else if (type == 2) {
-        PrintIsupField(ctx, "", kPlan, index, 0, 3, "Coding according to national standard");
+        PrintIsupField(printer, parameter,
+                       {0, 0, 3, kPlan, {}, "Coding according to national standard"});
     } else {
-        PrintIsupField(ctx, "", kPlan, index, 0, 3, "Coding scheme : Spare");
+        PrintIsupField(printer, parameter, {0, 0, 3, kPlan, {}, "Coding scheme : Spare"});
     }
-    ctx.Printer().PrintLine("", "Network identification", "");
+    printer.PrintLine("", "Network identification", "");
     for (int k = 2; k <= length; ++k) {
-        ctx.Printer().PrintLine("", "Octet-" + std::to_string(k),
-                                " " + HexFieldText(CellView(ctx.Buffer(), index + k - 1), 0));
+        printer.PrintLine("", "Octet-" + std::to_string(k), " " + HexFieldText(parameter, k - 1));
     }
 }
 

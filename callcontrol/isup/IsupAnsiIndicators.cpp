@@ -459,8 +459,8 @@ void DecodeAnsiUserToUserIndicators(DecodeContext& ctx, const OctetView& paramet
                          {1, false, 1, response ? kUserToUserResponse : kUserToUserRequest});
 }
 
-void DecodeAnsiCauseIndicators(DecodeContext& ctx, int index, int length) {
-    DecodeItuCauseIndicators(ctx, index, length);
+void DecodeAnsiCauseIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeItuCauseIndicators(ctx, parameter);
 }
 
 void DecodeAnsiCircuitGroupSupervisionType(DecodeContext& ctx, const OctetView& parameter) {
@@ -507,11 +507,12 @@ void DecodeAnsiServiceActivation(DecodeContext& ctx, const OctetView& parameter)
     }
 }
 
-void DecodeAnsiOriginatingLineInfo(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 1)) return;
-    PrintIsupField(ctx, "", "Originating Line Information", index, 0, 7, kOriginatingLines,
-                   "Reserved. Binary values administered by the North American Numbering Plan "
-                   "Administration for national use");
+void DecodeAnsiOriginatingLineInfo(DecodeContext& ctx, const OctetView& parameter) {
+    if (IsupLengthBelow(ctx.Printer(), parameter, 1)) return;
+    PrintIsupField(ctx.Printer(), parameter,
+                   {0, 0, 7, "Originating Line Information", kOriginatingLines,
+                    "Reserved. Binary values administered by the North American Numbering Plan "
+                    "Administration for national use"});
 }
 
 }  // namespace quorvan

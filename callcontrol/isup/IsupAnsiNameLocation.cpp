@@ -124,10 +124,11 @@ void DecodeAnsiCallingGeodeticLocation(DecodeContext& ctx, const OctetView& para
     PrintIsupField(printer, parameter, {7, 0, 7, "Uncertainty Code"});
 }
 
-void DecodeAnsiNetworkTransport(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, kNetworkTransportMinimum)) return;
+void DecodeAnsiNetworkTransport(DecodeContext& ctx, const OctetView& octets, int length) {
+    if (IsupLengthBelow(ctx.Printer(), OctetsAt(octets, 0, length), kNetworkTransportMinimum)) {
+        return;
+    }
     constexpr std::string_view kIndent = " ";
-    const OctetView octets = CellView(ctx.Buffer(), index);
     int p = 0;
     while (p < length) {
         const int code = octets.ReadAt(p).value_or(0);

@@ -147,20 +147,25 @@ constexpr NumberLayout kCalling{kNatureCalling, kCallingOctet2, 3};
 constexpr NumberLayout kRedirecting{kNatureRedirecting, kRedirectingOctet2, 2};
 constexpr NumberLayout kCharge{kNatureCharge, kChargeOctet2, 1};
 
-// Returns the index past the last octet read.
-int DecodeNumber(DecodeContext& ctx, int index, int length, const NumberLayout& layout,
+// Returns the count of octets read.
+int DecodeNumber(DecodeContext& ctx, const OctetView& parameter, const NumberLayout& layout,
                  std::string_view caption) {
-    if (IsupLengthBelow(ctx, index, length, layout.minimum)) return index;
-    PrintIsupOctetLine(ctx, "", index, 1);
-    const int odd = PrintIsupField(ctx, "", "Odd/even indicator", index, 7, 7, kOddEven, "");
-    PrintIsupField(ctx, "", "Nature of address indicator", index, 0, 6, layout.nature, kSpare);
-    if (length < 2) return index + 1;
-    PrintIsupOctetLine(ctx, "", index + 1, 2);
-    PrintIsupFields(ctx, "", index, layout.octet2);
-    if (length < 3) return index + 2;
+    OutputPrinter& printer = ctx.Printer();
+    if (IsupLengthBelow(printer, parameter, layout.minimum)) return 0;
+    const int length = parameter.Remaining();
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    const int odd =
+        PrintIsupField(printer, parameter, {0, 7, 7, "Odd/even indicator", kOddEven, ""});
+    PrintIsupField(printer, parameter,
+                   {0, 0, 6, "Nature of address indicator", layout.nature, kSpare});
+    if (length < 2) return 1;
+    PrintIsupOctetLine(printer, "", parameter, 1, 2);
+    PrintFields(printer, parameter, "", layout.octet2, kIsupFieldForm);
+    if (length < 3) return 2;
     PrintIsupRangeLine(ctx, "", 3, length);
-    ctx.Printer().PrintLine("", caption, IsupDigitString(ctx, index + 2, length - 2, odd == 1));
-    return index + length;
+    printer.PrintLine("", caption,
+                      IsupDigitString(OctetsAt(parameter, 2, length - 2), length - 2, odd == 1));
+    return length;
 }
 
 // ---- Generic address ----
@@ -250,89 +255,94 @@ constexpr RangeText kTypesOfDigits[] = {
 
 }  // namespace
 
-void DecodeAnsiCalledPartyNumber(DecodeContext& ctx, int index, int length) {
-    DecodeNumber(ctx, index, length, kCalled, "Called Party Number");
+void DecodeAnsiCalledPartyNumber(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeNumber(ctx, parameter, kCalled, "Called Party Number");
 }
 
-void DecodeAnsiCallingPartyNumber(DecodeContext& ctx, int index, int length) {
-    DecodeNumber(ctx, index, length, kCalling, "Calling Party Number");
+void DecodeAnsiCallingPartyNumber(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeNumber(ctx, parameter, kCalling, "Calling Party Number");
 }
 
-void DecodeAnsiRedirectingNumber(DecodeContext& ctx, int& index, int length,
-                                 std::string_view caption) {
-    index = DecodeNumber(ctx, index, length, kRedirecting, caption);
+int DecodeAnsiRedirectingNumber(DecodeContext& ctx, const OctetView& parameter,
+                                std::string_view caption) {
+    return DecodeNumber(ctx, parameter, kRedirecting, caption);
 }
 
-void DecodeAnsiChargeNumber(DecodeContext& ctx, int index, int length) {
-    DecodeNumber(ctx, index, length, kCharge, "Charge Number");
+void DecodeAnsiChargeNumber(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeNumber(ctx, parameter, kCharge, "Charge Number");
 }
 
-void DecodeAnsiGenericAddress(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 3)) return;
-    const int qualifier = CellView(ctx.Buffer(), index).Peek().value_or(0);
-    ctx.Printer().PrintLine("", "Number qualifier indicator",
-                            " " + HexFieldText(CellView(ctx.Buffer(), index), 0) + ", " +
-                                std::string(LookupText(kQualifiers, qualifier, "")));
+void DecodeAnsiGenericAddress(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (IsupLengthBelow(printer, parameter, 3)) return;
+    const int length = parameter.Remaining();
+    const int qualifier = parameter.Peek().value_or(0);
+    printer.PrintLine("", "Number qualifier indicator",
+                      " " + HexFieldText(parameter, 0) + ", " +
+                          std::string(LookupText(kQualifiers, qualifier, "")));
     const QualifierClass kind = ClassOf(qualifier);
     const bool numbered = kind == QualifierClass::kDialled || kind == QualifierClass::kSupplemental;
 
-    const int octet2 = index + 1;
-    PrintIsupOctetLine(ctx, "", octet2, 2);
-    const int odd = PrintIsupField(ctx, "", "Odd/even indicator", octet2, 7, 7, kOddEven, "");
+    PrintIsupOctetLine(printer, "", parameter, 1, 2);
+    const int odd =
+        PrintIsupField(printer, parameter, {1, 7, 7, "Odd/even indicator", kOddEven, ""});
     constexpr std::string_view kNature = "Nature of address indicator";
     switch (kind) {
         case QualifierClass::kDialled:
-            PrintIsupField(ctx, "", kNature, octet2, 0, 6, kNatureDialled, kSpareReserved);
+            PrintIsupField(printer, parameter, {1, 0, 6, kNature, kNatureDialled, kSpareReserved});
             break;
         case QualifierClass::kSupplemental:
-            PrintIsupField(ctx, "", kNature, octet2, 0, 6, kNatureSupplemental, kSpare);
+            PrintIsupField(printer, parameter, {1, 0, 6, kNature, kNatureSupplemental, kSpare});
             break;
         case QualifierClass::kPorted:
-            PrintIsupField(ctx, "", kNature, octet2, 0, 6, kNaturePorted, kSpareReserved);
+            PrintIsupField(printer, parameter, {1, 0, 6, kNature, kNaturePorted, kSpareReserved});
             break;
         case QualifierClass::kOther:
-            PrintIsupField(ctx, "", kNature, octet2, 0, 6, kSpareReserved);
+            PrintIsupField(printer, parameter, {1, 0, 6, kNature, {}, kSpareReserved});
     }
 
-    const int octet3 = index + 2;
-    PrintIsupOctetLine(ctx, "", octet3, 3);
-    PrintIsupField(ctx, "", "Spare", octet3, 7, 7, "Spare");
+    PrintIsupOctetLine(printer, "", parameter, 2, 3);
+    PrintIsupField(printer, parameter, {2, 7, 7, "Spare", {}, "Spare"});
     constexpr std::string_view kPlan = "Numbering plan indicator";
     constexpr std::string_view kPresentationLabel = "Address presentation restricted indicator";
     if (numbered) {
-        PrintIsupField(ctx, "", kPlan, octet3, 4, 6, kPlanGeneric, kSpare);
-        PrintIsupField(ctx, "", kPresentationLabel, octet3, 2, 3, kPresentation, kSpare);
+        PrintIsupField(printer, parameter, {2, 4, 6, kPlan, kPlanGeneric, kSpare});
+        PrintIsupField(printer, parameter, {2, 2, 3, kPresentationLabel, kPresentation, kSpare});
     } else if (kind == QualifierClass::kPorted) {
-        PrintIsupField(ctx, "", kPlan, octet3, 4, 6, kPlanPorted, kSpare);
-        PrintIsupField(ctx, "", kPresentationLabel, octet3, 2, 3, "Not applicable");
+        PrintIsupField(printer, parameter, {2, 4, 6, kPlan, kPlanPorted, kSpare});
+        PrintIsupField(printer, parameter, {2, 2, 3, kPresentationLabel, {}, "Not applicable"});
     } else {
-        PrintIsupField(ctx, "", kPlan, octet3, 4, 6, kSpareReserved);
-        PrintIsupField(ctx, "", kPresentationLabel, octet3, 2, 3, kSpareReserved);
+        PrintIsupField(printer, parameter, {2, 4, 6, kPlan, {}, kSpareReserved});
+        PrintIsupField(printer, parameter, {2, 2, 3, kPresentationLabel, {}, kSpareReserved});
     }
-    PrintIsupField(ctx, "", "Reserved", octet3, 0, 1, "reserved");
+    PrintIsupField(printer, parameter, {2, 0, 1, "Reserved", {}, "reserved"});
     if (length < 4) return;
     PrintIsupRangeLine(ctx, "", 4, length);
-    ctx.Printer().PrintLine("", "Generic number",
-                            IsupDigitString(ctx, index + 3, length - 3, odd == 1));
+    printer.PrintLine("", "Generic number",
+                      IsupDigitString(OctetsAt(parameter, 3, length - 3), length - 3, odd == 1));
 }
 
-void DecodeAnsiGenericDigits(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 2)) return;
-    PrintIsupOctetLine(ctx, "", index, 1);
+void DecodeAnsiGenericDigits(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (IsupLengthBelow(printer, parameter, 2)) return;
+    const int length = parameter.Remaining();
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
     const int scheme =
-        PrintIsupField(ctx, "", "Encoding scheme", index, 5, 7, kEncodingSchemes, "Spare");
-    PrintIsupField(ctx, "", "Type of digits", index, 0, 4, kTypesOfDigits, "");
+        PrintIsupField(printer, parameter, {0, 5, 7, "Encoding scheme", kEncodingSchemes, "Spare"});
+    PrintIsupField(printer, parameter, {0, 0, 4, "Type of digits", kTypesOfDigits, ""});
     PrintIsupRangeLine(ctx, "", 2, length);
+    const OctetView digitOctets = OctetsAt(parameter, 1, length - 1);
     std::string digits;
     if (scheme == 0 || scheme == 1) {
-        digits = IsupDigitString(ctx, index + 1, length - 1, scheme == 1);
+        digits = IsupDigitString(digitOctets, length - 1, scheme == 1);
     } else if (scheme == 2) {
-        const OctetView octets = CellView(ctx.Buffer(), index);
-        for (int k = 1; k < length; ++k) digits += PrintableChar(octets.ReadAt(k).value_or(0));
+        for (int k = 0; k < length - 1; ++k) {
+            digits += PrintableChar(digitOctets.ReadAt(k).value_or(0));
+        }
     } else {
-        digits = IsupHexOctets(ctx, index + 1, length - 1);
+        digits = IsupHexOctets(digitOctets, length - 1);
     }
-    ctx.Printer().PrintLine("", "Generic digits", digits);
+    printer.PrintLine("", "Generic digits", digits);
 }
 
 }  // namespace quorvan

@@ -3,15 +3,15 @@
 // share an ITU-T decoder there, and the captions of 2011 and 2040 here.
 #include "callcontrol/ParameterDecoderRows.h"
 #include "callcontrol/isup/IsupAnsiDecoders.h"
+#include "callcontrol/isup/IsupLines.h"
 
 namespace quorvan {
 namespace {
 
-// The redirecting number moves its own copy of the index; the dispatcher
-// drops it.
+// The redirecting number returns the count of octets it read; the
+// dispatcher goes on after the whole parameter.
 int Redirecting(DecodeContext& ctx, const ParameterCall& call) {
-    int index = call.index;
-    DecodeAnsiRedirectingNumber(ctx, index, call.length, call.caption);
+    DecodeAnsiRedirectingNumber(ctx, ParameterOctets(ctx, call), call.caption);
     return call.index + call.length;
 }
 
@@ -21,7 +21,7 @@ constexpr ParameterDecoderRow kRows[] = {
     {2009, Viewed<DecodeAnsiCallingPartyCategory>},
     {2014, Viewed<DecodeAnsiInformationRequestIndicators>},
     {2017, Viewed<DecodeAnsiBackwardCallIndicators>},
-    {2018, Plain<DecodeAnsiCauseIndicators>},
+    {2018, Viewed<DecodeAnsiCauseIndicators>},
     {2019, Viewed<DecodeAnsiRedirectionInformation>},
     {2036, Viewed<DecodeAnsiEventInformation>},
     {2041, Viewed<DecodeAnsiOptionalBackwardCallIndicators>},
@@ -33,16 +33,16 @@ constexpr ParameterDecoderRow kRows[] = {
     {2225, Viewed<DecodeAnsiNotificationIndicator>},
     {2229, Viewed<DecodeAnsiCircuitGroupCharacteristics>},
     {2230, Viewed<DecodeAnsiCircuitValidationResponse>},
-    {2234, Plain<DecodeAnsiOriginatingLineInfo>},
+    {2234, Viewed<DecodeAnsiOriginatingLineInfo>},
     // Numbers and digits.
-    {2004, Plain<DecodeAnsiCalledPartyNumber>},
-    {2010, Plain<DecodeAnsiCallingPartyNumber>},
+    {2004, Viewed<DecodeAnsiCalledPartyNumber>},
+    {2010, Viewed<DecodeAnsiCallingPartyNumber>},
     {2011, Redirecting},
-    {2235, Plain<DecodeAnsiChargeNumber>},
-    {2192, Plain<DecodeAnsiGenericAddress>},
-    {2193, Plain<DecodeAnsiGenericDigits>},
+    {2235, Viewed<DecodeAnsiChargeNumber>},
+    {2192, Viewed<DecodeAnsiGenericAddress>},
+    {2193, Viewed<DecodeAnsiGenericDigits>},
     // User service information.
-    {2029, Plain<DecodeAnsiUserServiceInfo>},
+    {2029, Onward<DecodeAnsiUserServiceInfo>},
     // Carrier, trunk and office identification.
     {2035, Viewed<DecodeAnsiTransitNetworkSelection>},
     {2197, Viewed<DecodeAnsiCarrierIdentification>},
@@ -55,7 +55,7 @@ constexpr ParameterDecoderRow kRows[] = {
     // Generic name, geodetic location, network transport.
     {2199, Viewed<DecodeAnsiGenericName>},
     {2129, Viewed<DecodeAnsiCallingGeodeticLocation>},
-    {2239, Plain<DecodeAnsiNetworkTransport>},
+    {2239, Onward<DecodeAnsiNetworkTransport>},
 };
 
 }  // namespace

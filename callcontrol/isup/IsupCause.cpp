@@ -124,27 +124,28 @@ std::string_view ItuCauseValueText(int cause) {
     return LookupText(kCauseValues, cause, kSpare);
 }
 
-void PrintItuCauseValueOctet(DecodeContext& ctx, int index, int octetNumber) {
-    PrintIsupOctetLine(ctx, "", index, octetNumber);
-    PrintIsupField(ctx, "", "Cause Class", index, 4, 6, kCauseClasses, "");
-    PrintIsupField(ctx, "", "Cause Value", index, 0, 6, kCauseValues, kSpare);
-    PrintIsupField(ctx, "", "Ext ind (ext)", index, 7, 7, kIsupExtensionTexts, "");
+void PrintItuCauseValueOctet(OutputPrinter& printer, const OctetView& octet, int octetNumber) {
+    PrintIsupOctetLine(printer, "", octet, 0, octetNumber);
+    PrintIsupField(printer, octet, {0, 4, 6, "Cause Class", kCauseClasses, ""});
+    PrintIsupField(printer, octet, {0, 0, 6, "Cause Value", kCauseValues, kSpare});
+    PrintIsupField(printer, octet, {0, 7, 7, "Ext ind (ext)", kIsupExtensionTexts, ""});
 }
 
-void DecodeItuCauseIndicators(DecodeContext& ctx, int index, int length) {
+void DecodeItuCauseIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    const int length = parameter.Remaining();
     if (length < 2) {
-        PrintIsupInvalidLength(ctx, index, length);
+        PrintIsupInvalidLength(printer, parameter);
         return;
     }
-    PrintIsupOctetLine(ctx, "", index, 1);
-    PrintIsupField(ctx, "", "Location", index, 0, 3, kLocations, kSpare);
-    PrintIsupField(ctx, "", "Spare", index, 4, 4, "");
-    PrintIsupField(ctx, "", "Coding standard", index, 5, 6, kCodingStandards, "");
-    PrintIsupField(ctx, "", "Ext ind (ext)", index, 7, 7, kIsupExtensionTexts, "");
-    PrintItuCauseValueOctet(ctx, index + 1, 2);
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    PrintIsupField(printer, parameter, {0, 0, 3, "Location", kLocations, kSpare});
+    PrintIsupField(printer, parameter, {0, 4, 4, "Spare", {}, ""});
+    PrintIsupField(printer, parameter, {0, 5, 6, "Coding standard", kCodingStandards, ""});
+    PrintIsupField(printer, parameter, {0, 7, 7, "Ext ind (ext)", kIsupExtensionTexts, ""});
+    PrintItuCauseValueOctet(printer, OctetsAt(parameter, 1, 1), 2);
     for (int k = 2; k < length; ++k) {
-        ctx.Printer().PrintLine("", "Diagnostics",
-                                " " + HexFieldText(CellView(ctx.Buffer(), index + k), 0));
+        printer.PrintLine("", "Diagnostics", " " + HexFieldText(parameter, k));
     }
 }
 

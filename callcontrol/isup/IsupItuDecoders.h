@@ -1,10 +1,11 @@
 // Built-in decoders of ITU-T ISUP parameters: addresses, cause, user service
 // information, call indicators, circuit-group, reference and transport
-// parameters. Each takes a view of exactly the parameter's octets (or, in
-// the older form, the buffer index of the parameter's first content octet and
-// the parameter's length), prints its own lines (empty indent, unless it
-// takes one) and reads only what it prints; the message walk has placed every
-// parameter already, so nothing here moves the next one.
+// parameters. Each takes a view of exactly the parameter's octets (the user
+// service and user teleservice information and the forward GVNS, which read
+// on past a short parameter, a view from its first octet on and its length),
+// prints its own lines (empty indent, unless it takes one) and reads only
+// what it prints; the message walk has placed every parameter already, so
+// nothing here moves the next one.
 //
 // The decoders are registered under their decode numbers (1000 + the
 // parameter code) by RegisterItuIsupDecoders; the other call-control
@@ -17,37 +18,43 @@ namespace quorvan {
 
 class DecodeContext;
 class OctetView;
+class OutputPrinter;
 class QuorvanDecoder;
 
 // ---- Addresses ------------------------------------------------------------------------------
 
-void DecodeItuCalledPartyNumber(DecodeContext& ctx, int index, int length);
-void DecodeItuSubsequentNumber(DecodeContext& ctx, int index, int length);
+void DecodeItuCalledPartyNumber(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuSubsequentNumber(DecodeContext& ctx, const OctetView& parameter);
 // name: the label of the digit line ("Calling Party Number", "Last Diverting
 // Line Identity" ...).
-void DecodeItuCallingPartyNumber(DecodeContext& ctx, int index, int length, std::string_view name);
-void DecodeItuRedirectingNumber(DecodeContext& ctx, int index, int length);
-void DecodeItuRedirectionNumber(DecodeContext& ctx, int index, int length);
-void DecodeItuConnectedNumber(DecodeContext& ctx, int index, int length);
+void DecodeItuCallingPartyNumber(DecodeContext& ctx, const OctetView& parameter,
+                                 std::string_view name);
+void DecodeItuRedirectingNumber(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuRedirectionNumber(DecodeContext& ctx, const OctetView& parameter);
+void DecodeItuConnectedNumber(DecodeContext& ctx, const OctetView& parameter);
 // Original called number, called IN number: name labels the digit line.
-void DecodeItuNamedNumber(DecodeContext& ctx, int index, int length, std::string_view name);
-void DecodeItuTransitNetworkSelection(DecodeContext& ctx, int index, int length);
+void DecodeItuNamedNumber(DecodeContext& ctx, const OctetView& parameter, std::string_view name);
+void DecodeItuTransitNetworkSelection(DecodeContext& ctx, const OctetView& parameter);
 
 // ---- Cause ----------------------------------------------------------------------------------
 
-void DecodeItuCauseIndicators(DecodeContext& ctx, int index, int length);
+void DecodeItuCauseIndicators(DecodeContext& ctx, const OctetView& parameter);
 // The texts of the location (4 bits) and of the cause value (7 bits).
 std::string_view ItuCauseLocationText(int location);
 std::string_view ItuCauseValueText(int cause);
-// The cause value octet at index (class, value, extension) with its octet
-// line named by octetNumber.
-void PrintItuCauseValueOctet(DecodeContext& ctx, int index, int octetNumber);
+// The cause value octet at the view's cursor (class, value, extension) with
+// its octet line named by octetNumber.
+void PrintItuCauseValueOctet(OutputPrinter& printer, const OctetView& octet, int octetNumber);
 
 // ---- User service information ---------------------------------------------------------------
 
-// The octets of a bearer capability from its octet 3 on; every line is
-// indented by indentText and one blank. Octet 3 is printed whatever the
-// count.
+// The count octets of a bearer capability from its octet 3 on, at the
+// view's cursor; every line is indented by indentText and one blank. Octet 3
+// is printed whatever the count, so the view may reach past the count.
+void DecodeItuUserServiceInfo(DecodeContext& ctx, const OctetView& octets, int count,
+                              std::string_view indentText);
+// The same from buffer index `index` on (the view runs to the end of the
+// buffer), for the octet dialogs and the script service.
 void DecodeItuUserServiceInfo(DecodeContext& ctx, int index, int count,
                               std::string_view indentText);
 
@@ -126,7 +133,9 @@ void DecodeItuAdditionalChargingInformation(DecodeContext& ctx, const OctetView&
 
 void DecodeItuLocationNumber(DecodeContext& ctx, const OctetView& parameter);
 void DecodeItuCallTransferNumber(DecodeContext& ctx, const OctetView& parameter);
-void DecodeItuForwardGvns(DecodeContext& ctx, int index, int length);
+// The length octets at the view's cursor; the sections are read as their
+// length octets say, so the view may reach past them.
+void DecodeItuForwardGvns(DecodeContext& ctx, const OctetView& octets, int length);
 void DecodeItuGenericNumber(DecodeContext& ctx, const OctetView& parameter);
 void DecodeItuGenericDigits(DecodeContext& ctx, const OctetView& parameter);
 // The name's octets print as characters, control characters as blanks.
@@ -140,12 +149,16 @@ void DecodeItuMessageCompatibilityInformation(DecodeContext& ctx, const OctetVie
 // Upgraded parameters are named from the loaded call-control configuration.
 void DecodeItuParameterCompatibilityInformation(DecodeContext& ctx, const OctetView& parameter);
 // The components after octet 1 go to the BER printer of IsupLines.h.
-void DecodeItuRemoteOperations(DecodeContext& ctx, int index, int length);
-void DecodeItuUserTeleserviceInformation(DecodeContext& ctx, int index, int length);
+void DecodeItuRemoteOperations(DecodeContext& ctx, const OctetView& parameter);
+// The length octets at the view's cursor; octets 4 and 4a are read as they
+// stand, also past a shorter parameter, so the view may reach past them.
+void DecodeItuUserTeleserviceInformation(DecodeContext& ctx, const OctetView& octets, int length);
 // Octets 1 to 3a of an application transport parameter (context
 // identifier, instruction indicators, segmentation), shared with BICC.
+void PrintApplicationTransportHeader(OutputPrinter& printer, const OctetView& octets);
+// The same from buffer index `index` on, for BICC.
 void PrintApplicationTransportHeader(DecodeContext& ctx, int index);
-void DecodeItuApplicationTransport(DecodeContext& ctx, int index, int length);
+void DecodeItuApplicationTransport(DecodeContext& ctx, const OctetView& parameter);
 
 // Start-up: registers the decoders above under their decode numbers.
 void RegisterItuIsupDecoders();

@@ -4,6 +4,7 @@
 
 #include "callcontrol/ParameterDispatch.h"
 #include "framework/DecodeContext.h"
+#include "framework/Handoff.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
@@ -14,9 +15,15 @@ IsupBerPrinter& BerPrinter() {
     return printer;
 }
 
+// The index forms below serve callers that still hand buffer indices: the
+// octets from that cell to the end of the buffer.
+OctetView FromCell(OctetBuffer& buffer, int index) {
+    return CellRange(buffer, index, kToBufferEnd);
+}
+
 int PrintOne(DecodeContext& ctx, std::string_view indent, int index, const BitField& row,
              const FieldForm& form) {
-    return PrintField(ctx.Printer(), CellView(ctx.Buffer(), index), indent, row, form);
+    return PrintField(ctx.Printer(), FromCell(ctx.Buffer(), index), indent, row, form);
 }
 
 void PrintOctetLine(OutputPrinter& printer, std::string_view indent, const OctetView& octets,
@@ -31,7 +38,7 @@ void PrintOctetLine(OutputPrinter& printer, std::string_view indent, const Octet
 
 void PrintIsupOctetLine(DecodeContext& ctx, std::string_view indent, int index,
                         std::string_view octetName) {
-    PrintOctetLine(ctx.Printer(), indent, CellView(ctx.Buffer(), index), 0, octetName);
+    PrintOctetLine(ctx.Printer(), indent, FromCell(ctx.Buffer(), index), 0, octetName);
 }
 
 void PrintIsupOctetLine(DecodeContext& ctx, std::string_view indent, int index, int octetNumber) {
@@ -39,12 +46,18 @@ void PrintIsupOctetLine(DecodeContext& ctx, std::string_view indent, int index, 
 }
 
 void PrintIsupOctetLine(OutputPrinter& printer, std::string_view indent, const OctetView& octets,
+                        int offset, std::string_view octetName) {
+    PrintOctetLine(printer, indent, octets, offset, octetName);
+}
+
+void PrintIsupOctetLine(OutputPrinter& printer, std::string_view indent, const OctetView& octets,
                         int offset, int octetNumber) {
     PrintOctetLine(printer, indent, octets, offset, std::to_string(octetNumber));
 }
 
-std::string IsupFieldValue(DecodeContext& ctx, int index, int firstBit, int lastBit, int* value) {
-    const auto octet = CellView(ctx.Buffer(), index).ReadAt(0);
+std::string IsupFieldValue(const OctetView& octets, int offset, int firstBit, int lastBit,
+                           int* value) {
+    const auto octet = octets.ReadAt(offset);
     FieldLineText text;
     const int field = FormatField(text, octet ? &*octet : nullptr,
                                   BitField{0, firstBit, lastBit, {}}, kIsupFieldForm);
@@ -82,6 +95,10 @@ int PrintIsupHexField(DecodeContext& ctx, std::string_view indent, std::string_v
     return PrintOne(ctx, indent, index, BitField{0, firstBit, lastBit, label}, kIsupHexFieldForm);
 }
 
+OctetView ParameterOctetsOnward(DecodeContext& ctx, const ParameterCall& call) {
+    return CellRange(ctx.Buffer(), call.index, kToBufferEnd);
+}
+
 bool IsupLengthBelow(DecodeContext& ctx, int index, int length, int minimum) {
     return IsupLengthBelow(ctx.Printer(), OctetView(ctx.Buffer(), index, index + length), minimum);
 }
@@ -94,12 +111,7 @@ bool IsupLengthBelow(OutputPrinter& printer, const OctetView& parameter, int min
 
 void PrintIsupFields(DecodeContext& ctx, std::string_view indent, int index,
                      std::span<const BitField> fields) {
-    PrintFields(ctx.Printer(), CellView(ctx.Buffer(), index), indent, fields, kIsupFieldForm);
-}
-
-void DecodeIsupSingleOctet(DecodeContext& ctx, int index, int length,
-                           std::span<const BitField> fields) {
-    DecodeIsupSingleOctet(ctx.Printer(), OctetView(ctx.Buffer(), index, index + length), fields);
+    PrintFields(ctx.Printer(), FromCell(ctx.Buffer(), index), indent, fields, kIsupFieldForm);
 }
 
 void DecodeIsupSingleOctet(OutputPrinter& printer, const OctetView& parameter,
@@ -107,11 +119,6 @@ void DecodeIsupSingleOctet(OutputPrinter& printer, const OctetView& parameter,
     if (IsupLengthBelow(printer, parameter, 1)) return;
     PrintIsupOctetLine(printer, "", parameter, 0, 1);
     PrintFields(printer, parameter, "", fields, kIsupFieldForm);
-}
-
-void DecodeIsupIndicators(DecodeContext& ctx, int index, int length,
-                          const IsupIndicatorParameter& p) {
-    DecodeIsupIndicators(ctx.Printer(), OctetView(ctx.Buffer(), index, index + length), p);
 }
 
 void DecodeIsupIndicators(OutputPrinter& printer, const OctetView& parameter,
@@ -155,10 +162,6 @@ void PrintIsupRangeLine(DecodeContext& ctx, std::string_view indent, int firstOc
         indent, "", "Octet-" + std::to_string(firstOctet) + " to " + std::to_string(lastOctet));
 }
 
-std::string IsupDigitString(DecodeContext& ctx, int index, int count, bool odd) {
-    return IsupDigitString(CellView(ctx.Buffer(), index), count, odd);
-}
-
 std::string IsupDigitString(const OctetView& view, int count, bool odd) {
     std::string digits;
     for (int k = 0; k < count; ++k) {
@@ -171,7 +174,7 @@ std::string IsupDigitString(const OctetView& view, int count, bool odd) {
 }
 
 std::string IsupHexOctets(DecodeContext& ctx, int index, int count) {
-    return IsupHexOctets(CellView(ctx.Buffer(), index), count);
+    return IsupHexOctets(FromCell(ctx.Buffer(), index), count);
 }
 
 std::string IsupHexOctets(const OctetView& view, int count) {

@@ -9,13 +9,19 @@
 // Every line goes through the printer with the indent given (empty for the
 // parameter decoders); the octets are read through the buffer's marking
 // readers, so the audit of unread octets stays exact.
+//
+// The ISUP and IUP decoders use the forms that take a view; the forms that
+// take a buffer index serve the DSS1, BICC and call-control callers that
+// still hand indices.
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "framework/FieldPrinter.h"
+#include "framework/Handoff.h"
 #include "framework/ValueText.h"
 
 namespace quorvan {
@@ -36,12 +42,14 @@ void PrintIsupOctetLine(DecodeContext& ctx, std::string_view indent, int index,
 void PrintIsupOctetLine(DecodeContext& ctx, std::string_view indent, int index, int octetNumber);
 // The same for the octet `offset` places after the view's cursor.
 void PrintIsupOctetLine(OutputPrinter& printer, std::string_view indent, const OctetView& octets,
+                        int offset, std::string_view octetName);
+void PrintIsupOctetLine(OutputPrinter& printer, std::string_view indent, const OctetView& octets,
                         int offset, int octetNumber);
 
 // " <bit map>, <decimal value>, " for bits firstBit..lastBit (0 least
-// significant) of the octet at index; the value read is returned through
-// value when it is given.
-std::string IsupFieldValue(DecodeContext& ctx, int index, int firstBit, int lastBit,
+// significant) of the octet `offset` places after the view's cursor; the
+// value read is returned through value when it is given.
+std::string IsupFieldValue(const OctetView& octets, int offset, int firstBit, int lastBit,
                            int* value = nullptr);
 
 // A field line with a fixed meaning (empty: the value ends in ", ").
@@ -69,13 +77,24 @@ int PrintIsupHexField(DecodeContext& ctx, std::string_view indent, std::string_v
 // "Octet-<first> to <last>".
 void PrintIsupRangeLine(DecodeContext& ctx, std::string_view indent, int firstOctet, int lastOctet);
 
-// The address signals of count octets from index, each octet's bits D-A
-// first, then bits H-E, one character 0-9 or A-F each; with odd set the last
-// character (the filler) is dropped.
-std::string IsupDigitString(DecodeContext& ctx, int index, int count, bool odd);
-// The same for count octets from the view's cursor; an octet outside the
-// view shows as 0 digits.
+// The address signals of count octets from the view's cursor, each octet's
+// bits D-A first, then bits H-E, one character 0-9 or A-F each; with odd set
+// the last character (the filler) is dropped. An octet outside the view
+// shows as 0 digits.
 std::string IsupDigitString(const OctetView& octets, int count, bool odd);
+
+// The octets of a parameter from its first on to the end of the buffer,
+// for the decoders of a fixed layout that read on past a short parameter.
+OctetView ParameterOctetsOnward(DecodeContext& ctx, const ParameterCall& call);
+
+// The registered function of such a decoder: it gets the octets from the
+// parameter's first on and the parameter's length.
+using OnwardParameterDecoder = void (*)(DecodeContext&, const OctetView&, int);
+template <OnwardParameterDecoder Decode>
+int Onward(DecodeContext& ctx, const ParameterCall& call) {
+    Decode(ctx, ParameterOctetsOnward(ctx, call), call.length);
+    return call.index + call.length;
+}
 
 // Below the minimum length: the invalid-length report is printed and true
 // returned.
@@ -112,12 +131,19 @@ inline int PrintIsupField(OutputPrinter& printer, const OctetView& octets, const
     return PrintField(printer, octets, "", row, kIsupFieldForm);
 }
 
-// The count octets `offset` places after the view's cursor as a view of
-// their own, cut to the view (the view's cursor not moved).
-inline OctetView OctetsAt(const OctetView& view, int offset, int count) {
+// The octets from `offset` places after the view's cursor to the view's end
+// (empty when the view ends before them), the view's cursor not moved.
+inline OctetView OctetsFrom(const OctetView& view, int offset) {
     OctetView rest = view.Rest();
     rest.Skip(offset);
-    return rest.Sub(count);
+    return rest;
+}
+
+// The count octets `offset` places after the view's cursor as a view of
+// their own, cut to the view (the view's cursor not moved); empty for a
+// count below 1.
+inline OctetView OctetsAt(const OctetView& view, int offset, int count) {
+    return OctetsFrom(view, offset).Sub(std::max(count, 0));
 }
 
 // The field lines of the octet at index (each row's octet counted from it),
@@ -127,8 +153,6 @@ void PrintIsupFields(DecodeContext& ctx, std::string_view indent, int index,
 
 // A parameter of one decoded octet: the length check (minimum 1), the octet
 // line Octet-1 and the fields; further octets stay unread.
-void DecodeIsupSingleOctet(DecodeContext& ctx, int index, int length,
-                           std::span<const BitField> fields);
 void DecodeIsupSingleOctet(OutputPrinter& printer, const OctetView& parameter,
                            std::span<const BitField> fields);
 
@@ -145,8 +169,6 @@ struct IsupIndicatorParameter {
 
 // The length check, then for each decoded octet its octet line and its
 // fields in table order; octets beyond stay unread.
-void DecodeIsupIndicators(DecodeContext& ctx, int index, int length,
-                          const IsupIndicatorParameter& p);
 void DecodeIsupIndicators(OutputPrinter& printer, const OctetView& parameter,
                           const IsupIndicatorParameter& p);
 

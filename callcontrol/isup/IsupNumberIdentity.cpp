@@ -275,20 +275,18 @@ void DecodeRoutedNumber(DecodeContext& ctx, const OctetView& parameter,
         IsupDigitString(OctetsAt(parameter, 2, length), length - 2, Odd(parameter, 0)));
 }
 
-// One forward GVNS section headed by a length octet; returns the index
-// after its digits. The sections are read as their length octets say, also
-// past the parameter's end.
-int GvnsSection(DecodeContext& ctx, int at, std::string_view heading,
+// One forward GVNS section headed by a length octet, at the view's cursor;
+// returns the count of its octets. The sections are read as their length
+// octets say, also past the parameter's end.
+int GvnsSection(OutputPrinter& printer, const OctetView& section, std::string_view heading,
                 std::span<const BitField> fields, std::string_view digitLabel) {
-    OutputPrinter& printer = ctx.Printer();
-    const OctetView section = CellView(ctx.Buffer(), at);
     printer.PrintLine("", heading, "");
     PrintUnnamedOctetLine(printer, section);
     PrintFields(printer, section, "", fields, kIsupFieldForm);
     const int count = section.Bits(0, 0, 4);
     printer.PrintLine("", digitLabel,
                       IsupDigitString(OctetsAt(section, 1, count), count, Odd(section, 0)));
-    return at + 1 + count;
+    return 1 + count;
 }
 
 }  // namespace
@@ -342,14 +340,14 @@ void DecodeItuGenericDigits(DecodeContext& ctx, const OctetView& parameter) {
     printer.PrintLine("", "Generic digits", digits);
 }
 
-void DecodeItuForwardGvns(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 1)) return;
-    int at = GvnsSection(ctx, index, "Originating participating service provider", kOpspLength,
-                         "Originating Participating Service Provider identification");
-    at =
-        GvnsSection(ctx, at, "GVNS user group", kGugLength, "GVNS user group identification (GUG)");
+void DecodeItuForwardGvns(DecodeContext& ctx, const OctetView& octets, int length) {
     OutputPrinter& printer = ctx.Printer();
-    const OctetView routing = CellView(ctx.Buffer(), at);
+    if (IsupLengthBelow(printer, OctetsAt(octets, 0, length), 1)) return;
+    int at = GvnsSection(printer, octets, "Originating participating service provider", kOpspLength,
+                         "Originating Participating Service Provider identification");
+    at += GvnsSection(printer, OctetsFrom(octets, at), "GVNS user group", kGugLength,
+                      "GVNS user group identification (GUG)");
+    const OctetView routing = OctetsFrom(octets, at);
     printer.PrintLine("", "Terminating network routing number", "");
     PrintUnnamedOctetLine(printer, routing);
     PrintFields(printer, routing, "", kTnrnLength, kIsupFieldForm);

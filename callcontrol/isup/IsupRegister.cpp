@@ -4,6 +4,7 @@
 // 1111 here.
 #include "callcontrol/ParameterDecoderRows.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
+#include "callcontrol/isup/IsupLines.h"
 
 namespace quorvan {
 namespace {
@@ -12,33 +13,37 @@ constexpr ParameterDecoderRow kRows[] = {
     {1001, Viewed<DecodeItuCallReference>},
     {1002, Viewed<DecodeItuTransmissionMediumRequirement>},
     {1003, Viewed<DecodeItuAccessTransport>},
-    {1004, Plain<DecodeItuCalledPartyNumber>},
-    {1005, Plain<DecodeItuSubsequentNumber>},
+    {1004, Viewed<DecodeItuCalledPartyNumber>},
+    {1005, Viewed<DecodeItuSubsequentNumber>},
     {1006, Viewed<DecodeItuNatureOfConnectionIndicators>},
     {1007, Viewed<DecodeItuForwardCallIndicators>},
     {1008, Viewed<DecodeItuOptionalForwardCallIndicators>},
     {1009, Viewed<DecodeItuCallingPartysCategory>},
-    {1010, Named<DecodeItuCallingPartyNumber>},
-    {1011, Plain<DecodeItuRedirectingNumber>},
-    {1012, Plain<DecodeItuRedirectionNumber>},
+    {1010, ViewedNamed<DecodeItuCallingPartyNumber>},
+    {1011, Viewed<DecodeItuRedirectingNumber>},
+    {1012, Viewed<DecodeItuRedirectionNumber>},
     {1013, Viewed<DecodeItuConnectionRequest>},
     {1014, Viewed<DecodeItuInformationRequestIndicators>},
     {1015, Viewed<DecodeItuInformationIndicators>},
     {1016, Viewed<DecodeItuContinuityIndicators>},
     {1017, Viewed<DecodeItuBackwardCallIndicators>},
-    {1018, Plain<DecodeItuCauseIndicators>},
+    {1018, Viewed<DecodeItuCauseIndicators>},
     {1019, Viewed<DecodeItuRedirectionInformation>},
     {1021, Viewed<DecodeItuCircuitGroupSupervisionMessageType>},
     {1022, Viewed<DecodeItuRangeAndStatus>},
     {1024, Viewed<DecodeItuFacilityIndicator>},
     {1026, Viewed<DecodeItuClosedUserGroupInterlockCode>},
-    {1029, Named<DecodeItuUserServiceInfo>},
-    {1033, Plain<DecodeItuConnectedNumber>},
+    {1029,
+     [](DecodeContext& ctx, const ParameterCall& call) {
+         DecodeItuUserServiceInfo(ctx, ParameterOctetsOnward(ctx, call), call.length, call.caption);
+         return call.index + call.length;
+     }},
+    {1033, Viewed<DecodeItuConnectedNumber>},
     {1034, Viewed<DecodeItuSuspendResumeIndicators>},
-    {1035, Plain<DecodeItuTransitNetworkSelection>},
+    {1035, Viewed<DecodeItuTransitNetworkSelection>},
     {1036, Viewed<DecodeItuEventInformation>},
     {1037, Viewed<DecodeItuCircuitAssignmentMap>},
-    {1040, Named<DecodeItuNamedNumber>},
+    {1040, ViewedNamed<DecodeItuNamedNumber>},
     {1038, Viewed<DecodeItuCircuitStateIndicator>},
     {1039, Viewed<DecodeItuAutomaticCongestionLevel>},
     {1041, Viewed<DecodeItuOptionalBackwardCallIndicators>},
@@ -72,16 +77,16 @@ constexpr ParameterDecoderRow kRows[] = {
     {1250, Viewed<DecodeItuAdditionalChargingInformation>},
     {1063, Viewed<DecodeItuLocationNumber>},
     {1069, Viewed<DecodeItuCallTransferNumber>},
-    {1076, Plain<DecodeItuForwardGvns>},
+    {1076, Onward<DecodeItuForwardGvns>},
     {1192, Viewed<DecodeItuGenericNumber>},
     {1193, Viewed<DecodeItuGenericDigits>},
     {1242, Viewed<DecodeItuCallingName>},
     {1244, Viewed<DecodeItuCallIdentity>},
     {1056, Viewed<DecodeItuMessageCompatibilityInformation>},
     {1057, Viewed<DecodeItuParameterCompatibilityInformation>},
-    {1050, Plain<DecodeItuRemoteOperations>},
-    {1052, Plain<DecodeItuUserTeleserviceInformation>},
-    {1120, Plain<DecodeItuApplicationTransport>},
+    {1050, Viewed<DecodeItuRemoteOperations>},
+    {1052, Onward<DecodeItuUserTeleserviceInformation>},
+    {1120, Viewed<DecodeItuApplicationTransport>},
 };
 
 }  // namespace

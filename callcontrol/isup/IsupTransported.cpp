@@ -152,80 +152,89 @@ constexpr BitField kTransportExtension[] = {{0, 7, 7, "Extension indicators", kF
 constexpr int kTransportShortest = 4;
 constexpr int kEncapsulatedOctet = 5;
 
-// A hex field line over bits 0-6: bit map and hex, one blank and the text of
-// the table's own rows, else of the shared rows, else "Reserved".
-void PrintHexField(DecodeContext& ctx, std::string_view label, int index,
+// A hex field line over bits 0-6 of the octet at the view's cursor: bit map
+// and hex, one blank and the text of the table's own rows, else of the shared
+// rows, else "Reserved".
+void PrintHexField(OutputPrinter& printer, std::string_view label, const OctetView& octet,
                    std::span<const RangeText> own, std::span<const RangeText> shared) {
-    const OctetView octet = CellView(ctx.Buffer(), index);
     std::string value = " " + octet.BitmapAndHex(0, 0, 6);
     value += ' ';
     const int field = octet.Bits(0, 0, 7);
     const RangeText* row = FindRangeText(own, field);
     value += row != nullptr ? row->text : LookupText(shared, field, "Reserved");
-    ctx.Printer().PrintLine("", label, value);
+    printer.PrintLine("", label, value);
 }
 
 }  // namespace
 
-void DecodeItuRemoteOperations(DecodeContext& ctx, int index, int length) {
-    DecodeIsupSingleOctet(ctx, index, length, kRemoteOperations);
+void DecodeItuRemoteOperations(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeIsupSingleOctet(ctx.Printer(), parameter, kRemoteOperations);
+    const int length = parameter.Remaining();
     if (length < kComponentsShortest) return;
-    PrintIsupBerComponents(ctx, index + 1, length - 1);
+    // The BER printer takes buffer indices.
+    PrintIsupBerComponents(ctx, parameter.Position() + 1, length - 1);
 }
 
-void DecodeItuUserTeleserviceInformation(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 1)) return;
-    PrintIsupOctetLine(ctx, "", index, 3);
-    PrintIsupFields(ctx, "", index, kTeleserviceOctet3);
-    const int octet4 = index + 1;
-    const OctetView octet4View = CellView(ctx.Buffer(), octet4);
-    const int identification = octet4View.Bits(0, 0, 7);
-    PrintHexField(ctx, "High layer characteristics identification (Octet-4)", octet4, kHighLayerA,
-                  kHighLayer);
-    PrintIsupFields(ctx, "", octet4, kTeleserviceExtension);
-    if (octet4View.Bits(0, 7, 1) != 0 || length <= 1) return;
-    const int octet4a = index + 2;
+void DecodeItuUserTeleserviceInformation(DecodeContext& ctx, const OctetView& octets, int length) {
+    OutputPrinter& printer = ctx.Printer();
+    if (IsupLengthBelow(printer, OctetsAt(octets, 0, length), 1)) return;
+    PrintIsupOctetLine(printer, "", octets, 0, 3);
+    PrintFields(printer, octets, "", kTeleserviceOctet3, kIsupFieldForm);
+    const OctetView octet4 = OctetsFrom(octets, 1);
+    const int identification = octet4.Bits(0, 0, 7);
+    PrintHexField(printer, "High layer characteristics identification (Octet-4)", octet4,
+                  kHighLayerA, kHighLayer);
+    PrintFields(printer, octet4, "", kTeleserviceExtension, kIsupFieldForm);
+    if (octet4.Bits(0, 7, 1) != 0 || length <= 1) return;
+    const OctetView octet4a = OctetsFrom(octets, 2);
     if (identification == kMaintenance || identification == kManagement) {
-        PrintHexField(ctx, "Extended high layer characteristics identification (Octet-4a)", octet4a,
-                      kHighLayerB, kHighLayer);
+        PrintHexField(printer, "Extended high layer characteristics identification (Octet-4a)",
+                      octet4a, kHighLayerB, kHighLayer);
     } else {
-        PrintHexField(ctx, "Extended audiovisual characteristics identification (Octet-4a)",
+        PrintHexField(printer, "Extended audiovisual characteristics identification (Octet-4a)",
                       octet4a, kAudiovisual, {});
     }
-    PrintIsupFields(ctx, "", octet4a, kTeleserviceExtension);
+    PrintFields(printer, octet4a, "", kTeleserviceExtension, kIsupFieldForm);
+}
+
+void PrintApplicationTransportHeader(OutputPrinter& printer, const OctetView& octets) {
+    PrintIsupOctetLine(printer, "", octets, 0, 1);
+    PrintFields(printer, octets, "", kTransportOctet1, kIsupFieldForm);
+
+    const OctetView octet2 = OctetsFrom(octets, 1);
+    PrintIsupOctetLine(printer, "", octet2, 0, 2);
+    printer.PrintLine("", "Application Transport Instruction Indicators (ATII)",
+                      " " + octet2.BitMap(0, 0, 1));
+    PrintFields(printer, octet2, "", kTransportOctet2, kIsupFieldForm);
+
+    const OctetView octet3 = OctetsFrom(octets, 2);
+    PrintIsupOctetLine(printer, "", octet3, 0, 3);
+    std::string segmentation = " " + octet3.BitmapAndDecimal(0, 0, 5);
+    segmentation += ' ';
+    segmentation += LookupText(std::span<const RangeText>(kSegmentation), octet3.Bits(0, 0, 6));
+    printer.PrintLine("", "APM segmentation indicator", segmentation);
+    PrintFields(printer, octet3, "", kTransportOctet3, kIsupFieldForm);
+
+    const OctetView octet3a = OctetsFrom(octets, 3);
+    PrintIsupOctetLine(printer, "", octet3a, 0, "3a");
+    printer.PrintLine("", "Segmentation Local Reference (SLR)",
+                      " " + octet3a.BitmapAndDecimal(0, 0, 6) + " ");
+    PrintFields(printer, octet3a, "", kTransportExtension, kIsupFieldForm);
 }
 
 void PrintApplicationTransportHeader(DecodeContext& ctx, int index) {
-    PrintIsupOctetLine(ctx, "", index, 1);
-    PrintIsupFields(ctx, "", index, kTransportOctet1);
-
-    PrintIsupOctetLine(ctx, "", index + 1, 2);
-    ctx.Printer().PrintLine("", "Application Transport Instruction Indicators (ATII)",
-                            " " + CellView(ctx.Buffer(), index + 1).BitMap(0, 0, 1));
-    PrintIsupFields(ctx, "", index + 1, kTransportOctet2);
-
-    const int octet3 = index + 2;
-    PrintIsupOctetLine(ctx, "", octet3, 3);
-    const OctetView octet3View = CellView(ctx.Buffer(), octet3);
-    std::string segmentation = " " + octet3View.BitmapAndDecimal(0, 0, 5);
-    segmentation += ' ';
-    segmentation += LookupText(std::span<const RangeText>(kSegmentation), octet3View.Bits(0, 0, 6));
-    ctx.Printer().PrintLine("", "APM segmentation indicator", segmentation);
-    PrintIsupFields(ctx, "", octet3, kTransportOctet3);
-
-    const int octet3a = index + 3;
-    PrintIsupOctetLine(ctx, "", octet3a, "3a");
-    ctx.Printer().PrintLine("", "Segmentation Local Reference (SLR)",
-                            " " + CellView(ctx.Buffer(), octet3a).BitmapAndDecimal(0, 0, 6) + " ");
-    PrintIsupFields(ctx, "", octet3a, kTransportExtension);
+    PrintApplicationTransportHeader(ctx.Printer(), CellRange(ctx.Buffer(), index, kToBufferEnd));
 }
 
-void DecodeItuApplicationTransport(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, kTransportShortest)) return;
-    PrintApplicationTransportHeader(ctx, index);
+void DecodeItuApplicationTransport(DecodeContext& ctx, const OctetView& parameter) {
+    if (IsupLengthBelow(ctx.Printer(), parameter, kTransportShortest)) return;
+    PrintApplicationTransportHeader(ctx.Printer(), parameter);
+    const int length = parameter.Remaining();
     if (length <= kTransportShortest) return;
-    ctx.Printer().HexDump(index + kEncapsulatedOctet - 1, length - kEncapsulatedOctet,
-                          "Encapsulated Application Information", 0, "   ", 0);
+    // The printer's hex dump takes buffer indices.
+    ctx.Printer().HexDump(parameter.Position() + kEncapsulatedOctet - 1,
+                          length - kEncapsulatedOctet, "Encapsulated Application Information", 0,
+                          "   ", 0);
 }
 
 }  // namespace quorvan

@@ -13,7 +13,8 @@
 #include "callcontrol/isup/WendrikDecoders.h"
 #include "framework/BearerCapabilityTexts.h"
 #include "framework/DecodeContext.h"
-#include "framework/QuorvanDecoder.h"
+#include "framework/OctetView.h"
+#include "framework/OutputPrinter.h"
 #include "framework/ValueText.h"
 
 namespace quorvan {
@@ -133,9 +134,13 @@ constexpr UserServiceLayout kWendrikLayout{
 
 class UserServiceInfo {
   public:
-    UserServiceInfo(DecodeContext& ctx, int index, int count, std::string indent,
+    UserServiceInfo(OutputPrinter& printer, const OctetView& octets, int count, std::string indent,
                     const UserServiceLayout& layout)
-        : ctx_(ctx), first_(index), count_(count), indent_(std::move(indent)), layout_(layout) {}
+        : printer_(printer),
+          octets_(octets),
+          count_(count),
+          indent_(std::move(indent)),
+          layout_(layout) {}
 
     void Decode() {
         Octet3();
@@ -166,29 +171,31 @@ class UserServiceInfo {
   private:
     bool Remain() const { return decoded_ < count_; }
 
-    // The octet line of the next octet; returns its index.
+    // The octet line of the next octet; returns where it lies in the view.
     int Next(std::string_view name) {
-        const int at = first_ + decoded_;
+        const int at = decoded_;
         ++decoded_;
-        PrintIsupOctetLine(ctx_, indent_, at, name);
+        PrintIsupOctetLine(printer_, indent_, octets_, at, name);
         return at;
     }
 
     int Field(std::string_view label, int at, int firstBit, int lastBit,
               std::span<const ValueText> meanings, std::string_view fallback) {
-        return PrintIsupField(ctx_, indent_, label, at, firstBit, lastBit, meanings, fallback);
+        return PrintField(printer_, octets_, indent_,
+                          {at, firstBit, lastBit, label, meanings, fallback}, kIsupFieldForm);
     }
     int Field(std::string_view label, int at, int firstBit, int lastBit, std::string_view text) {
-        return PrintIsupField(ctx_, indent_, label, at, firstBit, lastBit, text);
+        return PrintField(printer_, octets_, indent_, {at, firstBit, lastBit, label, {}, text},
+                          kIsupFieldForm);
     }
     void Extension(std::string_view label, int at) {
         more_ = Field(label, at, 7, 7, kIsupExtensionTexts, "") == 0;
     }
     void Identity(int at, const LayerIdentity& identity) {
         int value = 0;
-        std::string text = IsupFieldValue(ctx_, at, 5, 6, &value);
+        std::string text = IsupFieldValue(octets_, at, 5, 6, &value);
         text += value == identity.value ? identity.text : identity.error;
-        ctx_.Printer().PrintLine(indent_, "Layer 1 Idenntity (GF)", text);
+        printer_.PrintLine(indent_, "Layer 1 Idenntity (GF)", text);
     }
 
     void Octet2a() {
@@ -201,7 +208,7 @@ class UserServiceInfo {
 
     // Octet 2b has no octet line of its own.
     void Octet2b() {
-        const int at = first_ + decoded_;
+        const int at = decoded_;
         ++decoded_;
         Extension("Ext ind (ext) (H)", at);
         Field("Symmetry (GF)", at, 5, 6, kSymmetries, kReservedLower);
@@ -210,8 +217,8 @@ class UserServiceInfo {
     }
 
     void Octet3() {
-        const int at = first_;
-        PrintIsupOctetLine(ctx_, indent_, at, layout_.first);
+        const int at = 0;
+        PrintIsupOctetLine(printer_, indent_, octets_, at, layout_.first);
         Field("Ext ind (ext) (H)", at, 7, 7, kIsupExtensionTexts, "");
         Field("Coding standard (GF)", at, 5, 6, kCodingStandards, "");
         Field("Information transfer capability (EDCBA)", at, 0, 4, kTransferCapabilities,
@@ -249,10 +256,12 @@ class UserServiceInfo {
         const int at = Next(layout_.layer1b);
         Extension("Ext Ind (ext) (H)", at);
         if (layer1_ == kV120) {
-            PrintIsupFields(ctx_, indent_, at, bearertexts::kV120Fields);
+            PrintFields(printer_, OctetsAt(octets_, at, 1), indent_, bearertexts::kV120Fields,
+                        kIsupFieldForm);
         } else {
             Field("Intermediate rate (GF)", at, 5, 6, kIntermediateRates, "");
-            PrintIsupFields(ctx_, indent_, at, bearertexts::kV110Fields);
+            PrintFields(printer_, OctetsAt(octets_, at, 1), indent_, bearertexts::kV110Fields,
+                        kIsupFieldForm);
         }
         Field("Spare (A)", at, 0, 0, "Spare");
     }
@@ -270,10 +279,10 @@ class UserServiceInfo {
         Extension("Ext Ind (ext) (H)", at);
         Field("Mode duplex (G)", at, 6, 6, kDuplex, "");
         int modem = 0;
-        std::string text = IsupFieldValue(ctx_, at, 0, 5, &modem);
+        std::string text = IsupFieldValue(octets_, at, 0, 5, &modem);
         const ValueText* own = FindValueText(layout_.ownModemTypes, modem);
         text += own != nullptr ? own->text : LookupText(kModemTypes, modem, kUserSpecified);
-        ctx_.Printer().PrintLine(indent_, "Modem type (FEDCBA)", text);
+        printer_.PrintLine(indent_, "Modem type (FEDCBA)", text);
     }
 
     void LayerOctet(std::string_view name, std::string_view label,
@@ -296,14 +305,14 @@ class UserServiceInfo {
         const int at = Next("7b");
         const int low = Field("Additional layer 3 protocol information (LSB) (DCBA)", at, 0, 3,
                               "Least Significant Bits");
-        ctx_.Printer().PrintLine(indent_, "( Additional layer 3 protocol information",
-                                 std::to_string(additional_ * 16 + low) + ")");
+        printer_.PrintLine(indent_, "( Additional layer 3 protocol information",
+                           std::to_string(additional_ * 16 + low) + ")");
         Field("Spare (GFE)", at, 4, 6, "Spare");
         Field("Ext ind (ext) (H)", at, 7, 7, kIsupExtensionTexts, "");
     }
 
-    DecodeContext& ctx_;
-    const int first_;
+    OutputPrinter& printer_;
+    const OctetView octets_;
     const int count_;
     const std::string indent_;
     const UserServiceLayout& layout_;
@@ -317,17 +326,27 @@ class UserServiceInfo {
 
 }  // namespace
 
+void DecodeItuUserServiceInfo(DecodeContext& ctx, const OctetView& octets, int count,
+                              std::string_view indentText) {
+    UserServiceInfo(ctx.Printer(), octets, count, std::string(indentText) + " ", kItuLayout)
+        .Decode();
+}
+
 void DecodeItuUserServiceInfo(DecodeContext& ctx, int index, int count,
                               std::string_view indentText) {
-    UserServiceInfo(ctx, index, count, std::string(indentText) + " ", kItuLayout).Decode();
+    DecodeItuUserServiceInfo(ctx, CellRange(ctx.Buffer(), index, kToBufferEnd), count, indentText);
+}
+
+void DecodeAnsiUserServiceInfo(DecodeContext& ctx, const OctetView& octets, int count) {
+    UserServiceInfo(ctx.Printer(), octets, count, "", kAnsiLayout).Decode();
 }
 
 void DecodeAnsiUserServiceInfo(DecodeContext& ctx, int index, int length) {
-    UserServiceInfo(ctx, index, length, "", kAnsiLayout).Decode();
+    DecodeAnsiUserServiceInfo(ctx, CellRange(ctx.Buffer(), index, kToBufferEnd), length);
 }
 
-void DecodeWendrikUserServiceInfo(DecodeContext& ctx, int index, int length) {
-    UserServiceInfo(ctx, index, length, "", kWendrikLayout).Decode();
+void DecodeWendrikUserServiceInfo(DecodeContext& ctx, const OctetView& octets, int count) {
+    UserServiceInfo(ctx.Printer(), octets, count, "", kWendrikLayout).Decode();
 }
 
 }  // namespace quorvan

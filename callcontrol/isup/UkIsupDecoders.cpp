@@ -14,8 +14,10 @@
 #include "callcontrol/isup/IsupLines.h"
 #include "callcontrol/iup/Iup.h"
 #include "framework/DecodeContext.h"
+#include "framework/FieldPrinter.h"
 #include "framework/Handoff.h"
-#include "framework/QuorvanDecoder.h"
+#include "framework/OctetView.h"
+#include "framework/OutputPrinter.h"
 #include "framework/ValueText.h"
 
 namespace quorvan {
@@ -99,146 +101,163 @@ constexpr RangeText kTranslatedAddress[] = {
 
 // ---- Lines ----
 
-// Label "Octet-<k>", value the octet's bit map and hex value only.
-void PrintPlainOctetLine(DecodeContext& ctx, int index, int octetNumber) {
-    ctx.Printer().PrintLine("", "Octet-" + std::to_string(octetNumber),
-                            " " + HexFieldText(CellView(ctx.Buffer(), index), 0));
+// Label "Octet-<k>", value the bit map and hex value of the octet `offset`
+// places after the view's cursor.
+void PrintPlainOctetLine(OutputPrinter& printer, const OctetView& parameter, int offset,
+                         int octetNumber) {
+    printer.PrintLine("", "Octet-" + std::to_string(octetNumber),
+                      " " + HexFieldText(parameter, offset));
 }
 
 // The length test every decoder makes first.
-bool LengthIsNot(DecodeContext& ctx, int index, int length, int accepted) {
-    if (length == accepted) return false;
-    PrintIsupInvalidLength(ctx, index, length);
+bool LengthIsNot(OutputPrinter& printer, const OctetView& parameter, int accepted) {
+    if (parameter.Remaining() == accepted) return false;
+    PrintIsupInvalidLength(printer, parameter);
     return true;
+}
+
+// A field line ending after the decimal value.
+void PrintBareField(OutputPrinter& printer, const OctetView& parameter, const BitField& row) {
+    PrintField(printer, parameter, "", row, kIsupBareFieldForm);
 }
 
 // ---- Decoders ----
 
-void DecodeUkCallingPartyCategory(DecodeContext& ctx, int index, int length) {
-    if (LengthIsNot(ctx, index, length, 1)) return;
-    PrintIsupField(ctx, "", "Value", index, 0, 7, kCallingPartysCategories, kSpare);
+void DecodeUkCallingPartyCategory(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (LengthIsNot(printer, parameter, 1)) return;
+    PrintIsupField(printer, parameter, {0, 0, 7, "Value", kCallingPartysCategories, kSpare});
 }
 
-void DecodeUkRoutingControlIndicator(DecodeContext& ctx, int index, int length) {
-    if (LengthIsNot(ctx, index, length, 1)) return;
-    PrintIsupOctetLine(ctx, "", index, 1);
-    PrintIsupField(ctx, "", "Extension Indicator", index, 7, 7, kLastOctet, "");
-    PrintIsupField(ctx, "", "Reserved", index, 4, 6, kSpare);
-    PrintIsupField(ctx, "", "Routing Control Indicator (RCI)", index, 0, 3, kRoutingControl,
-                   "Reserved");
+void DecodeUkRoutingControlIndicator(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (LengthIsNot(printer, parameter, 1)) return;
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    PrintIsupField(printer, parameter, {0, 7, 7, "Extension Indicator", kLastOctet, ""});
+    PrintIsupField(printer, parameter, {0, 4, 6, "Reserved", {}, kSpare});
+    PrintIsupField(printer, parameter,
+                   {0, 0, 3, "Routing Control Indicator (RCI)", kRoutingControl, "Reserved"});
 }
 
 // The response (4245) and request (4246) indicators share their layout.
-void PrintIndicatorOctets(DecodeContext& ctx, int index, std::span<const std::string_view> labels,
+void PrintIndicatorOctets(OutputPrinter& printer, const OctetView& parameter,
+                          std::span<const std::string_view> labels,
                           std::span<const RangeText> meanings) {
-    PrintPlainOctetLine(ctx, index, 1);
+    PrintPlainOctetLine(printer, parameter, 0, 1);
     int bit = 0;
     for (const std::string_view label : labels) {
-        PrintIsupField(ctx, "", label, index, bit, bit, meanings, "");
+        PrintIsupField(printer, parameter, {0, bit, bit, label, meanings, ""});
         ++bit;
     }
-    PrintIsupField(ctx, "", "Reserved", index, 6, 7, kSpare);
-    PrintPlainOctetLine(ctx, index + 1, 2);
-    PrintIsupField(ctx, "", "Reserved", index + 1, 0, 7, kSpare);
+    PrintIsupField(printer, parameter, {0, 6, 7, "Reserved", {}, kSpare});
+    PrintPlainOctetLine(printer, parameter, 1, 2);
+    PrintIsupField(printer, parameter, {1, 0, 7, "Reserved", {}, kSpare});
 }
 
-void DecodeUkResponseIndicators(DecodeContext& ctx, int index, int length) {
-    if (LengthIsNot(ctx, index, length, 2)) return;
-    PrintIndicatorOctets(ctx, index, kResponseLabels, kIncluded);
+void DecodeUkResponseIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    if (LengthIsNot(ctx.Printer(), parameter, 2)) return;
+    PrintIndicatorOctets(ctx.Printer(), parameter, kResponseLabels, kIncluded);
 }
 
-void DecodeUkRequestIndicators(DecodeContext& ctx, int index, int length) {
-    if (LengthIsNot(ctx, index, length, 2)) return;
-    PrintIndicatorOctets(ctx, index, kRequestLabels, kRequested);
+void DecodeUkRequestIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    if (LengthIsNot(ctx.Printer(), parameter, 2)) return;
+    PrintIndicatorOctets(ctx.Printer(), parameter, kRequestLabels, kRequested);
 }
 
-void DecodeUkTerminatingFacilityMarks(DecodeContext& ctx, int index, int length) {
-    if (LengthIsNot(ctx, index, length, 2)) return;
-    DecodeIupTerminatingFacilityMarks(ctx, index, "", 0);
+void DecodeUkTerminatingFacilityMarks(DecodeContext& ctx, const OctetView& parameter) {
+    if (LengthIsNot(ctx.Printer(), parameter, 2)) return;
+    DecodeIupTerminatingFacilityMarks(ctx, parameter, "", 0);
 }
 
-void DecodeUkOriginatingFacilityMarks(DecodeContext& ctx, int index, int length) {
-    if (LengthIsNot(ctx, index, length, 2)) return;
-    DecodeIupOriginatingFacilityMarks(ctx, index, "", 0);
+void DecodeUkOriginatingFacilityMarks(DecodeContext& ctx, const OctetView& parameter) {
+    if (LengthIsNot(ctx.Printer(), parameter, 2)) return;
+    DecodeIupOriginatingFacilityMarks(ctx, parameter, "", 0);
 }
 
-void DecodeUkCallingBasicServiceMarks(DecodeContext& ctx, int index, int length) {
-    if (LengthIsNot(ctx, index, length, 3)) return;
-    DecodeIupBasicServiceMarks(ctx, index, -1, "  ", 0);
-    const int o3 = index + 2;
-    PrintIsupOctetLine(ctx, "", o3, 3);
-    PrintIsupBareField(ctx, "", "Calling Subscriber's Tariff Group", o3, 0, 5);
-    PrintIsupField(ctx, "", "Reserved", o3, 6, 6, kSpare);
-    PrintIsupField(ctx, "", "Operator Indicator", o3, 7, 7, kOperatorIndicator, "");
+void DecodeUkCallingBasicServiceMarks(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (LengthIsNot(printer, parameter, 3)) return;
+    DecodeIupBasicServiceMarks(ctx, parameter, -1, "  ", 0);
+    PrintIsupOctetLine(printer, "", parameter, 2, 3);
+    PrintBareField(printer, parameter, {2, 0, 5, "Calling Subscriber's Tariff Group"});
+    PrintIsupField(printer, parameter, {2, 6, 6, "Reserved", {}, kSpare});
+    PrintIsupField(printer, parameter, {2, 7, 7, "Operator Indicator", kOperatorIndicator, ""});
 }
 
-void DecodeUkCalledBasicServiceMarks(DecodeContext& ctx, int index, int length) {
-    if (LengthIsNot(ctx, index, length, 3)) return;
-    DecodeIupBasicServiceMarks(ctx, index, 0, "  ", 0);
-    const int o3 = index + 2;
-    PrintPlainOctetLine(ctx, o3, 3);
-    PrintIsupBareField(ctx, "", "Called Subscriber 's Tariff Group", o3, 0, 5);
-    PrintIsupField(ctx, "", "Reserved", o3, 6, 6, kSpare);
-    PrintIsupField(ctx, "", "Reserved", o3, 7, 7, kSpare);
+void DecodeUkCalledBasicServiceMarks(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (LengthIsNot(printer, parameter, 3)) return;
+    DecodeIupBasicServiceMarks(ctx, parameter, 0, "  ", 0);
+    PrintPlainOctetLine(printer, parameter, 2, 3);
+    PrintBareField(printer, parameter, {2, 0, 5, "Called Subscriber 's Tariff Group"});
+    PrintIsupField(printer, parameter, {2, 6, 6, "Reserved", {}, kSpare});
+    PrintIsupField(printer, parameter, {2, 7, 7, "Reserved", {}, kSpare});
 }
 
-void DecodeUkPartialCallingLineIdentity(DecodeContext& ctx, int index, int length) {
-    if (LengthIsNot(ctx, index, length, 9)) return;
-    DecodeIupPartialLineIdentity(ctx, index, "  ", -1, 0, 0);
+void DecodeUkPartialCallingLineIdentity(DecodeContext& ctx, const OctetView& parameter) {
+    if (LengthIsNot(ctx.Printer(), parameter, 9)) return;
+    DecodeIupPartialLineIdentity(ctx, parameter, "  ", -1, 0, 0);
 }
 
-void DecodeUkLastDivertingLineIdentity(DecodeContext& ctx, int index, int length) {
-    DecodeItuCallingPartyNumber(ctx, index, length, "Last Diverting Line Identity");
+void DecodeUkLastDivertingLineIdentity(DecodeContext& ctx, const OctetView& parameter) {
+    DecodeItuCallingPartyNumber(ctx, parameter, "Last Diverting Line Identity");
 }
 
-void DecodeUkPresentationNumber(DecodeContext& ctx, int index, int length) {
+void DecodeUkPresentationNumber(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    const int length = parameter.Remaining();
     if (length < 2 || length > 10) {
-        PrintIsupInvalidLength(ctx, index, length);
+        PrintIsupInvalidLength(printer, parameter);
         return;
     }
-    PrintIsupOctetLine(ctx, "", index, 1);
-    const int odd = PrintIsupField(ctx, "", "Odd/even indicator", index, 7, 7, kOddEven, "");
-    PrintIsupField(ctx, "", "Nature of address indicator", index, 0, 6, kNatureOfAddress,
-                   "reserved");
-    const int o2 = index + 1;
-    PrintIsupOctetLine(ctx, "", o2, 2);
-    PrintIsupField(ctx, "", "Presentation Number Preference Indicator (PNP)", o2, 7, 7,
-                   kNumberPreference, "");
-    PrintIsupField(ctx, "", "Numbering plan indicator", o2, 4, 6, kNumberingPlan, "reserved");
-    PrintIsupField(ctx, "", "Address presentation restricted indicator", o2, 2, 3, kPresentation,
-                   "reserved");
-    PrintIsupField(ctx, "", "Screening indicator", o2, 0, 1, kScreening, "");
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    const int odd =
+        PrintIsupField(printer, parameter, {0, 7, 7, "Odd/even indicator", kOddEven, ""});
+    PrintIsupField(printer, parameter,
+                   {0, 0, 6, "Nature of address indicator", kNatureOfAddress, "reserved"});
+    PrintIsupOctetLine(printer, "", parameter, 1, 2);
+    PrintIsupField(
+        printer, parameter,
+        {1, 7, 7, "Presentation Number Preference Indicator (PNP)", kNumberPreference, ""});
+    PrintIsupField(printer, parameter,
+                   {1, 4, 6, "Numbering plan indicator", kNumberingPlan, "reserved"});
+    PrintIsupField(
+        printer, parameter,
+        {1, 2, 3, "Address presentation restricted indicator", kPresentation, "reserved"});
+    PrintIsupField(printer, parameter, {1, 0, 1, "Screening indicator", kScreening, ""});
     if (length < 3) return;
     PrintIsupRangeLine(ctx, "", 3, length);
-    ctx.Printer().PrintLine("", "Presentation Number",
-                            IsupDigitString(ctx, index + 2, length - 2, odd == 1));
+    printer.PrintLine("", "Presentation Number",
+                      IsupDigitString(OctetsAt(parameter, 2, length - 2), length - 2, odd == 1));
 }
 
-void DecodeUkCliBlockingIndicators(DecodeContext& ctx, int index, int length) {
-    if (LengthIsNot(ctx, index, length, 2)) return;
-    PrintIsupOctetLine(ctx, "", index, 1);
-    PrintIsupField(ctx, "", "CLI Blocking Indicator (A)", index, 0, 0, kCliBlocking, "");
-    PrintIsupField(ctx, "", "Network Translated Address (B)", index, 1, 1, kTranslatedAddress, "");
-    PrintIsupBareField(ctx, "", "Spare (HGFEDC)", index, 2, 7);
-    PrintIsupOctetLine(ctx, "", index + 1, 2);
-    PrintIsupBareField(ctx, "", "Spare (PONMLKJI)", index + 1, 0, 7);
+void DecodeUkCliBlockingIndicators(DecodeContext& ctx, const OctetView& parameter) {
+    OutputPrinter& printer = ctx.Printer();
+    if (LengthIsNot(printer, parameter, 2)) return;
+    PrintIsupOctetLine(printer, "", parameter, 0, 1);
+    PrintIsupField(printer, parameter, {0, 0, 0, "CLI Blocking Indicator (A)", kCliBlocking, ""});
+    PrintIsupField(printer, parameter,
+                   {0, 1, 1, "Network Translated Address (B)", kTranslatedAddress, ""});
+    PrintBareField(printer, parameter, {0, 2, 7, "Spare (HGFEDC)"});
+    PrintIsupOctetLine(printer, "", parameter, 1, 2);
+    PrintBareField(printer, parameter, {1, 0, 7, "Spare (PONMLKJI)"});
 }
 
 // ---- Registration ----
 
 constexpr ParameterDecoderRow kRows[] = {
-    {4009, Plain<DecodeUkCallingPartyCategory>},
-    {4244, Plain<DecodeUkRoutingControlIndicator>},
-    {4245, Plain<DecodeUkResponseIndicators>},
-    {4246, Plain<DecodeUkRequestIndicators>},
-    {4247, Plain<DecodeUkTerminatingFacilityMarks>},
-    {4248, Plain<DecodeUkOriginatingFacilityMarks>},
-    {4249, Plain<DecodeUkCallingBasicServiceMarks>},
-    {4250, Plain<DecodeUkCalledBasicServiceMarks>},
-    {4251, Plain<DecodeUkPartialCallingLineIdentity>},
-    {4252, Plain<DecodeUkLastDivertingLineIdentity>},
-    {4253, Plain<DecodeUkPresentationNumber>},
-    {4254, Plain<DecodeUkCliBlockingIndicators>},
+    {4009, Viewed<DecodeUkCallingPartyCategory>},
+    {4244, Viewed<DecodeUkRoutingControlIndicator>},
+    {4245, Viewed<DecodeUkResponseIndicators>},
+    {4246, Viewed<DecodeUkRequestIndicators>},
+    {4247, Viewed<DecodeUkTerminatingFacilityMarks>},
+    {4248, Viewed<DecodeUkOriginatingFacilityMarks>},
+    {4249, Viewed<DecodeUkCallingBasicServiceMarks>},
+    {4250, Viewed<DecodeUkCalledBasicServiceMarks>},
+    {4251, Viewed<DecodeUkPartialCallingLineIdentity>},
+    {4252, Viewed<DecodeUkLastDivertingLineIdentity>},
+    {4253, Viewed<DecodeUkPresentationNumber>},
+    {4254, Viewed<DecodeUkCliBlockingIndicators>},
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The built-in decoders of the UK ISUP national parameters, under the
 // decode numbers 4009 (calling party's category) and 4244 to 4254 (4000 +
-// the UK parameter code). Each takes the parameter's first content octet
-// and its length, tests the length first and prints with an empty indent.
+// the UK parameter code). Each takes a view of exactly the parameter's
+// octets, tests the length first and prints with an empty indent.
 #pragma once
 
 namespace quorvan {

@@ -80,23 +80,23 @@ std::string HexRun(const OctetView& parameter, int offset, int count) {
 // ---- Registration ----
 
 // An ITU-T address decoder that Wendrik uses with a shortest length of 3.
-template <NamedParameterDecoder Decode>
+template <NamedViewParameterDecoder Decode>
 int AtLeastThree(DecodeContext& ctx, const ParameterCall& call) {
-    if (!IsupLengthBelow(ctx, call.index, call.length, 3))
-        Decode(ctx, call.index, call.length, call.caption);
+    const OctetView parameter = ParameterOctets(ctx, call);
+    if (!IsupLengthBelow(ctx.Printer(), parameter, 3)) Decode(ctx, parameter, call.caption);
     return call.index + call.length;
 }
 
 constexpr ParameterDecoderRow kRows[] = {
     {3002, Viewed<DecodeWendrikTransmissionMediumRequirement>},
     {3003, Viewed<DecodeWendrikDataSetupInformation>},
-    {3004, Plain<DecodeWendrikCalledPartyNumber>},
+    {3004, Viewed<DecodeWendrikCalledPartyNumber>},
     {3007, Viewed<DecodeWendrikIsdnAccessIndicator>},
     {3009, Viewed<DecodeWendrikCallingPartysCategory>},
     {3010, AtLeastThree<DecodeItuCallingPartyNumber>},
     {3017, Viewed<DecodeWendrikBackwardCallIndicator>},
-    {3018, Plain<DecodeWendrikCauseValue>},
-    {3029, Plain<DecodeWendrikUserServiceInfo>},
+    {3018, Viewed<DecodeWendrikCauseValue>},
+    {3029, Onward<DecodeWendrikUserServiceInfo>},
     {3040, AtLeastThree<DecodeItuNamedNumber>},
 };
 
@@ -152,9 +152,9 @@ void DecodeWendrikBackwardCallIndicator(DecodeContext& ctx, const OctetView& par
     PrintField(printer, parameter, "", {0, 1, 7, "Spare (HGFEDCB)"}, kIsupBareFieldForm);
 }
 
-void DecodeWendrikCauseValue(DecodeContext& ctx, int index, int length) {
-    if (IsupLengthBelow(ctx, index, length, 1)) return;
-    PrintItuCauseValueOctet(ctx, index, 1);
+void DecodeWendrikCauseValue(DecodeContext& ctx, const OctetView& parameter) {
+    if (IsupLengthBelow(ctx.Printer(), parameter, 1)) return;
+    PrintItuCauseValueOctet(ctx.Printer(), parameter, 1);
 }
 
 void RegisterWendrikDecoders() {

@@ -14,12 +14,13 @@ class QuorvanDecoder;
 
 // The called party number without the second indicator octet: the address
 // signals start at octet 2 (shortest length 2).
-void DecodeWendrikCalledPartyNumber(DecodeContext& ctx, int index, int length);
+void DecodeWendrikCalledPartyNumber(DecodeContext& ctx, const OctetView& parameter);
 
 // The user service information as the ITU-T decoder prints it, with an
-// empty indent, octets 3, 4 and 5 decoded whatever the length (reading past
-// a short parameter) and modem type 29 as V.32.
-void DecodeWendrikUserServiceInfo(DecodeContext& ctx, int index, int length);
+// empty indent, octets 3, 4 and 5 decoded whatever the count (reading past
+// a short parameter, so the view reaches past the count) and modem type 29
+// as V.32.
+void DecodeWendrikUserServiceInfo(DecodeContext& ctx, const OctetView& octets, int count);
 
 void DecodeWendrikTransmissionMediumRequirement(DecodeContext& ctx, const OctetView& parameter);
 // Exactly 20 octets; octet 20 stays unread.
@@ -30,7 +31,7 @@ void DecodeWendrikCallingPartysCategory(DecodeContext& ctx, const OctetView& par
 // At least two octets; only the first is decoded.
 void DecodeWendrikBackwardCallIndicator(DecodeContext& ctx, const OctetView& parameter);
 // The first octet as the ITU-T cause value octet; nothing after it.
-void DecodeWendrikCauseValue(DecodeContext& ctx, int index, int length);
+void DecodeWendrikCauseValue(DecodeContext& ctx, const OctetView& parameter);
 
 // Start-up: registers the decoders with the call-control dispatcher.
 void RegisterWendrikDecoders();

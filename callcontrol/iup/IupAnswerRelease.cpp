@@ -221,11 +221,11 @@ constexpr SimType kSimTypes[] = {
 
 // A line per reserved bit from `first` to `last`: the label and the bit's
 // number, meaning "Reserved".
-void PrintReservedBits(DecodeContext& ctx, std::string_view indent, int at, int first, int last,
-                       std::string_view label) {
+void PrintReservedBits(DecodeContext& ctx, std::string_view indent, const OctetView& octets, int at,
+                       int first, int last, std::string_view label) {
     for (int bit = first; bit <= last; ++bit) {
         ctx.Printer().PrintLine(indent, Cat(label, std::to_string(bit)),
-                                MeaningValue(ctx, at, bit, bit, kReserved));
+                                MeaningValue(octets, at, bit, bit, kReserved));
     }
 }
 
@@ -233,160 +233,161 @@ void PrintReservedBits(DecodeContext& ctx, std::string_view indent, int at, int 
 
 // ---- Address complete and answer ----
 
-int DecodeIupAddressComplete(DecodeContext& ctx, int index, std::string_view indent) {
+int DecodeIupAddressComplete(DecodeContext& ctx, const OctetView& octets, std::string_view indent) {
     const std::string t = Cat(indent, " ");
     EmptyValueLine(ctx, t, Upper("ACM Indicators"));
 
-    ctx.Printer().PrintLine(t, " Octet-1", OctetValue(ctx, index));
-    DecodeIupCalledPartyCategory(ctx, index, Cat(indent, "  "));
-    PrintReservedBits(ctx, t, index, 7, 8, "  ACM_O1_B");
+    ctx.Printer().PrintLine(t, " Octet-1", OctetValue(octets, 0));
+    DecodeIupCalledPartyCategory(ctx, octets, Cat(indent, "  "));
+    PrintReservedBits(ctx, t, octets, 0, 7, 8, "  ACM_O1_B");
 
-    const int o2 = index + 1;
-    ctx.Printer().PrintLine(t, " Octet-2", OctetValue(ctx, o2));
-    PrintReservedBits(ctx, t, o2, 1, 6, "  ACM_O2_B");
+    const int o2 = 1;
+    ctx.Printer().PrintLine(t, " Octet-2", OctetValue(octets, o2));
+    PrintReservedBits(ctx, t, octets, o2, 1, 6, "  ACM_O2_B");
     ctx.Printer().PrintLine(t, "  Charge Indicator",
-                            MeaningValue(ctx, o2, 7, 7, kChargeIndicator, {}));
-    PrintReservedBits(ctx, t, o2, 8, 8, "  ACM_O2_B");
+                            MeaningValue(octets, o2, 7, 7, kChargeIndicator, {}));
+    PrintReservedBits(ctx, t, octets, o2, 8, 8, "  ACM_O2_B");
 
-    const int o3 = index + 2;
-    ctx.Printer().PrintLine(t, " Octet-3", OctetValue(ctx, o3));
+    const int o3 = 2;
+    ctx.Printer().PrintLine(t, " Octet-3", OctetValue(octets, o3));
     ctx.Printer().PrintLine(t, "  Last Party Release (LPR)",
-                            MeaningValue(ctx, o3, 1, 1, kLastPartyRelease, {}));
+                            MeaningValue(octets, o3, 1, 1, kLastPartyRelease, {}));
     ctx.Printer().PrintLine(t, "  Interworking Indicators",
-                            MeaningValue(ctx, o3, 2, 6, kInterworkingIndicators, kReserved));
+                            MeaningValue(octets, o3, 2, 6, kInterworkingIndicators, kReserved));
     ctx.Printer().PrintLine(t, "  Echo Control Device (ECD)",
-                            MeaningValue(ctx, o3, 7, 7, kIncomingEchoControl, {}));
-    PrintReservedBits(ctx, t, o3, 8, 8, "  ACM_O3_B");
-    return index + 3;
+                            MeaningValue(octets, o3, 7, 7, kIncomingEchoControl, {}));
+    PrintReservedBits(ctx, t, octets, o3, 8, 8, "  ACM_O3_B");
+    return 3;
 }
 
-int DecodeIupAnswer(DecodeContext& ctx, int index, std::string_view indent) {
-    ctx.Printer().PrintLine(indent, " Octet-1", OctetValue(ctx, index));
+int DecodeIupAnswer(DecodeContext& ctx, const OctetView& octets, std::string_view indent) {
+    ctx.Printer().PrintLine(indent, " Octet-1", OctetValue(octets, 0));
     ctx.Printer().PrintLine(indent, "  Type of Answer",
-                            MeaningValue(ctx, index, 1, 4, kTypesOfAnswer, kReserved));
-    PrintReservedBits(ctx, indent, index, 5, 8, "  ANS_O1_B");
-    return index + 1;
+                            MeaningValue(octets, 0, 1, 4, kTypesOfAnswer, kReserved));
+    PrintReservedBits(ctx, indent, octets, 0, 5, 8, "  ANS_O1_B");
+    return 1;
 }
 
 // ---- Connection not admitted and release ----
 
-int DecodeIupCnaReason(DecodeContext& ctx, int index, int& reason, std::string_view indent) {
-    reason = CellView(ctx.Buffer(), index).Peek().value_or(0);
+int DecodeIupCnaReason(DecodeContext& ctx, const OctetView& octets, int& reason,
+                       std::string_view indent) {
+    reason = octets.Peek().value_or(0);
     ctx.Printer().PrintLine(Cat(indent, " "), Upper("CNA Reason"),
-                            MeaningValue(ctx, index, 1, 8, kCnaReasons, kReserved));
-    return index + 1;
+                            MeaningValue(octets, 0, 1, 8, kCnaReasons, kReserved));
+    return 1;
 }
 
-int DecodeIupCnaDiagnostics(DecodeContext& ctx, int index, int reason, std::string_view indent) {
+int DecodeIupCnaDiagnostics(DecodeContext& ctx, const OctetView& octets, int reason,
+                            std::string_view indent) {
     const bool callCompletion = reason == 7 || reason == 8;
     ctx.Printer().PrintLine(
         Cat(indent, " "), Upper("CNA Diagnostics"),
-        callCompletion ? MeaningValue(ctx, index, 1, 8, kCallCompletionDiagnostics, kReserved)
-                       : MeaningValue(ctx, index, 1, 8, kOtherDiagnostics, kReserved));
-    return index + 1;
+        callCompletion ? MeaningValue(octets, 0, 1, 8, kCallCompletionDiagnostics, kReserved)
+                       : MeaningValue(octets, 0, 1, 8, kOtherDiagnostics, kReserved));
+    return 1;
 }
 
-int DecodeIupReleaseReason(DecodeContext& ctx, int index, std::string_view indent) {
+int DecodeIupReleaseReason(DecodeContext& ctx, const OctetView& octets, std::string_view indent) {
     ctx.Printer().PrintLine(Cat(indent, " "), Upper("Release reason"),
-                            MeaningValue(ctx, index, 1, 8, kReleaseReasons, kReserved));
-    return index + 1;
+                            MeaningValue(octets, 0, 1, 8, kReleaseReasons, kReserved));
+    return 1;
 }
 
-int DecodeIupReservedOctet(DecodeContext& ctx, int index, std::string_view indent) {
-    ctx.Printer().PrintLine(indent, "  Reserved", OctetValue(ctx, index));
-    return index + 1;
+int DecodeIupReservedOctet(DecodeContext& ctx, const OctetView& octets, std::string_view indent) {
+    ctx.Printer().PrintLine(indent, "  Reserved", OctetValue(octets, 0));
+    return 1;
 }
 
 // ---- Call drop-back ----
 
-int DecodeIupCallDropBack(DecodeContext& ctx, int index, std::string_view indent) {
-    ctx.Printer().PrintLine(indent, Upper("CDB Call Log Indicators"), OctetValue(ctx, index));
+int DecodeIupCallDropBack(DecodeContext& ctx, const OctetView& octets, std::string_view indent) {
+    ctx.Printer().PrintLine(indent, Upper("CDB Call Log Indicators"), OctetValue(octets, 0));
     ctx.Printer().PrintLine(indent, " Call Log Indicators",
-                            MeaningValue(ctx, index, 1, 4, kCallLogIndicators, kReserved));
+                            MeaningValue(octets, 0, 1, 4, kCallLogIndicators, kReserved));
     ctx.Printer().PrintLine(indent, " Call Log Indicators",
-                            MeaningValue(ctx, index, 5, 7, kReserved));
+                            MeaningValue(octets, 0, 5, 7, kReserved));
     ctx.Printer().PrintLine(indent, " Call Log CLI Indicators",
-                            MeaningValue(ctx, index, 8, 8, kCallLogCli, {}));
+                            MeaningValue(octets, 0, 8, 8, kCallLogCli, {}));
 
     EmptyValueLine(ctx, indent, "CDB SCP Information");
-    const OctetView octets = CellView(ctx.Buffer(), index);
     const int f = octets.Peek(1).value_or(0);
     ctx.Printer().PrintLine(indent, " CDB SCP Information Indicator",
-                            MeaningValue(ctx, index + 1, 1, 8, kScpIndicators, kReserved));
+                            MeaningValue(octets, 1, 1, 8, kScpIndicators, kReserved));
     const int m = octets.Peek(2).value_or(0);
     ctx.Printer().PrintLine(indent, " Length of CDB SCP Information",
-                            MeaningValue(ctx, index + 2, 1, 8, kScpLengths, kReserved));
+                            MeaningValue(octets, 2, 1, 8, kScpLengths, kReserved));
 
-    const int scp = index + 3;
+    const int scp = 3;
     int next = scp;
     if (f == 0 || m == 0) {
         next = scp;
     } else if (f == 1 && m == 1) {
         int reason = 0;
-        next = DecodeIupCnaReason(ctx, scp, reason, Cat(indent, "  "));
+        next = scp + DecodeIupCnaReason(ctx, OctetsFrom(octets, scp), reason, Cat(indent, "  "));
     } else {
         for (int k = 0; k < m; ++k)
-            ctx.Printer().PrintLine(indent, " Octet", OctetValue(ctx, scp + k));
+            ctx.Printer().PrintLine(indent, " Octet", OctetValue(octets, scp + k));
         next = scp + m;
     }
 
-    const int w = CellView(ctx.Buffer(), next).Peek().value_or(0);
+    const int w = octets.Peek(next).value_or(0);
     ctx.Printer().PrintLine(indent, Upper("CDB Calling Line Information Indicator"),
-                            OctetValue(ctx, next) + ", " +
+                            OctetValue(octets, next) + ", " +
                                 std::string(LookupText(kCallingLineInformation, w, kReserved)));
     ++next;
     const std::string inner = Cat(indent, " ");
-    if (w == 1) next = DecodeIupLineIdentity(ctx, next, inner);
-    return DecodeIupCalledAddress(ctx, next, "CDB", inner);
+    if (w == 1) next += DecodeIupLineIdentity(ctx, OctetsFrom(octets, next), inner);
+    return next + DecodeIupCalledAddress(ctx, OctetsFrom(octets, next), "CDB", inner);
 }
 
 // ---- Service indicator code and swap ----
 
-int DecodeIupServiceIndicatorCode(DecodeContext& ctx, int index, std::string_view indent) {
-    const OctetView octets = CellView(ctx.Buffer(), index);
+int DecodeIupServiceIndicatorCode(DecodeContext& ctx, const OctetView& octets,
+                                  std::string_view indent) {
     const int octet = octets.Peek().value_or(0);
     const bool extended = (octet & 0x80) != 0;
     const int type = (octet >> 4) & 7;
     ctx.Printer().PrintLine(indent, "   Service Indicator Code (SIC) ( Octet-1)",
-                            OctetValue(ctx, index));
+                            OctetValue(octets, 0));
     ctx.Printer().PrintLine(indent, "    Extension bit",
-                            MeaningValue(ctx, index, 8, 8, kExtensionBit, {}));
+                            MeaningValue(octets, 0, 8, 8, kExtensionBit, {}));
     ctx.Printer().PrintLine(indent, "    Type of Information",
-                            MeaningValue(ctx, index, 5, 7, kTypesOfInformation, {}));
+                            MeaningValue(octets, 0, 5, 7, kTypesOfInformation, {}));
     std::string rate;
     if (type != 2) {
-        rate = MeaningValue(ctx, index, 1, 4, "");
+        rate = MeaningValue(octets, 0, 1, 4, "");
     } else if (extended) {
-        rate = MeaningValue(ctx, index, 1, 4, kDataRatesExtended, {});
+        rate = MeaningValue(octets, 0, 1, 4, kDataRatesExtended, {});
     } else {
-        rate = MeaningValue(ctx, index, 1, 4, kDataRatesSingle, "Reserved ");
+        rate = MeaningValue(octets, 0, 1, 4, kDataRatesSingle, "Reserved ");
     }
     ctx.Printer().PrintLine(indent, "    Speech Characteristics/Data Rate", rate);
-    if (!extended) return index + 1;
+    if (!extended) return 1;
 
-    const int o2 = index + 1;
+    const int o2 = 1;
     const int rates = octets.Peek(1).value_or(0) & 7;
     ctx.Printer().PrintLine(indent, "   Service Indicator Code (SIC) ( Octet-2)",
-                            OctetValue(ctx, o2));
+                            OctetValue(octets, o2));
     ctx.Printer().PrintLine(indent, "    Data Rates",
-                            MeaningValue(ctx, o2, 1, 3, kSecondOctetRates, {}));
+                            MeaningValue(octets, o2, 1, 3, kSecondOctetRates, {}));
     ctx.Printer().PrintLine(indent, "    Duplex Mode",
-                            MeaningValue(ctx, o2, 4, 4, kDuplexModes, {}));
+                            MeaningValue(octets, o2, 4, 4, kDuplexModes, {}));
     if (rates == 4) {
         ctx.Printer().PrintLine(indent, "    Byte Timing",
-                                MeaningValue(ctx, o2, 5, 5, kByteTiming, {}));
+                                MeaningValue(octets, o2, 5, 5, kByteTiming, {}));
         ctx.Printer().PrintLine(indent, "    Data Format",
-                                MeaningValue(ctx, o2, 6, 6, kSynchronousFormats, {}));
+                                MeaningValue(octets, o2, 6, 6, kSynchronousFormats, {}));
         ctx.Printer().PrintLine(indent, "    Network Independent Clock",
-                                MeaningValue(ctx, o2, 7, 7, kNetworkClock, {}));
+                                MeaningValue(octets, o2, 7, 7, kNetworkClock, {}));
     } else if (rates >= 5) {
         ctx.Printer().PrintLine(indent, "    Data Format",
-                                MeaningValue(ctx, o2, 5, 6, kAsynchronousFormats, {}));
+                                MeaningValue(octets, o2, 5, 6, kAsynchronousFormats, {}));
         ctx.Printer().PrintLine(indent, "    Flow Control",
-                                MeaningValue(ctx, o2, 7, 7, kFlowControl, {}));
+                                MeaningValue(octets, o2, 7, 7, kFlowControl, {}));
     }
-    ctx.Printer().PrintLine(indent, "    Reserved", MeaningValue(ctx, o2, 8, 8, kReserved));
-    return index + 2;
+    ctx.Printer().PrintLine(indent, "    Reserved", MeaningValue(octets, o2, 8, 8, kReserved));
+    return 2;
 }
 
 // ---- Composite service information and its fields ----
@@ -399,65 +400,64 @@ void PrintIupInvalidSimType(DecodeContext& ctx) {
     EmptyValueLine(ctx, "", "   ERROR : Invalid SIM Type");
 }
 
-int DecodeIupFacilityIndicatorCode(DecodeContext& ctx, int index, int simType) {
-    const int v = CellView(ctx.Buffer(), index).U16(ByteOrder::kLittleEndian);
+int DecodeIupFacilityIndicatorCode(DecodeContext& ctx, const OctetView& octets, int simType) {
+    const int v = OctetView(octets).U16(ByteOrder::kLittleEndian);
     std::string value = GetBitMapFromDecimal(v, 0, 15, 16) + ", " + std::to_string(v) + ", " +
                         std::string(LookupText(kFacilityIndicatorCodes, v, kReserved));
     const bool notAllowed =
         (simType == 2 && v != 0 && v != 3 && v != 5) || (simType == 7 && v != 0 && v != 3);
     if (notAllowed) value += ", This value not allowed for SIM Type-" + std::to_string(simType);
     ctx.Printer().PrintLine("", "   Facility Indicator Code (FIC)", value);
-    return index + 2;
+    return 2;
 }
 
-int DecodeIupSpareOctet(DecodeContext& ctx, int index) {
-    ctx.Printer().PrintLine("", Upper("   Spare Octet"), OctetValue(ctx, index));
-    return index + 1;
+int DecodeIupSpareOctet(DecodeContext& ctx, const OctetView& octets) {
+    ctx.Printer().PrintLine("", Upper("   Spare Octet"), OctetValue(octets, 0));
+    return 1;
 }
 
-int DecodeIupCugInterlockCode(DecodeContext& ctx, int index) {
+int DecodeIupCugInterlockCode(DecodeContext& ctx, const OctetView& octets) {
     constexpr std::string_view kDigits = "0123456789ABCDEF";
     EmptyValueLine(ctx, "", "   Closed User Group (CUG) Interlock Code");
     std::string dnic;
-    OctetView octets = CellView(ctx.Buffer(), index);
+    OctetView cursor = octets;
     for (int k = 0; k < 2; ++k) {
-        const int octet = octets.U8();
+        const int octet = cursor.U8();
         dnic += kDigits[static_cast<std::size_t>(octet & 0xF)];
         dnic += kDigits[static_cast<std::size_t>((octet >> 4) & 0xF)];
     }
     ctx.Printer().PrintLine("", Upper("    Data/Interim Network ID Code (DNIC)/(INIC)"), dnic);
-    const int code = octets.U16(ByteOrder::kLittleEndian);
+    const int code = cursor.U16(ByteOrder::kLittleEndian);
     ctx.Printer().PrintLine("", "    CUG Interlock Code", std::to_string(code));
-    return index + 4;
+    return 4;
 }
 
-int DecodeIupNetworkAddressExtension(DecodeContext& ctx, int index) {
+int DecodeIupNetworkAddressExtension(DecodeContext& ctx, const OctetView& octets) {
     EmptyValueLine(ctx, "", "   Network Address Extension (NAE)");
-    const OctetView characters = CellView(ctx.Buffer(), index);
-    const int n = characters.Peek().value_or(0);
-    ctx.Printer().PrintLine("", "    NAE Character Count", FieldValue(ctx, index, 1, 8));
+    const int n = octets.Peek().value_or(0);
+    ctx.Printer().PrintLine("", "    NAE Character Count", FieldValue(octets, 0, 1, 8));
     for (int k = 1; k <= n; ++k) {
-        const int code = characters.Peek(k).value_or(0);
+        const int code = octets.Peek(k).value_or(0);
         // A control character taken from the octet prints as a blank.
         ctx.Printer().PrintLine("", "    NAE Character",
-                                FieldValue(ctx, index + k, 1, 8) + ", = " + PrintableChar(code));
+                                FieldValue(octets, 0 + k, 1, 8) + ", = " + PrintableChar(code));
     }
-    return index + 1 + n;
+    return 1 + n;
 }
 
-int DecodeIupCompositeService(DecodeContext& ctx, int index, std::string_view indent) {
-    const OctetView codes = CellView(ctx.Buffer(), index);
-    const int a = codes.Peek(0).value_or(0);
-    const int b = codes.Peek(1).value_or(0);
+int DecodeIupCompositeService(DecodeContext& ctx, const OctetView& octets,
+                              std::string_view indent) {
+    const int a = octets.Peek(0).value_or(0);
+    const int b = octets.Peek(1).value_or(0);
     ctx.Printer().PrintLine("", Upper("  Information Contained Code (ICC)"),
-                            MeaningValue(ctx, index, 1, 8, GetIupSimCodeName(a)));
+                            MeaningValue(octets, 0, 1, 8, GetIupSimCodeName(a)));
     ctx.Printer().PrintLine("", Upper("  Information Requested Code (IRC)"),
-                            MeaningValue(ctx, index + 1, 1, 8, GetIupSimCodeName(b)));
+                            MeaningValue(octets, 1, 1, 8, GetIupSimCodeName(b)));
     const SimType* type = nullptr;
     for (const SimType& t : kSimTypes) {
         if (t.icc == a && (t.irc1 == b || t.irc2 == b)) type = &t;
     }
-    int next = index + 2;
+    int next = 2;
     if (type == nullptr) {
         PrintIupInvalidSimType(ctx);
         return next;
@@ -468,22 +468,22 @@ int DecodeIupCompositeService(DecodeContext& ctx, int index, std::string_view in
         const SimField field = type->fields[static_cast<std::size_t>(k)];
         switch (field) {
             case kFic:
-                next = DecodeIupFacilityIndicatorCode(ctx, next, type->number);
+                next += DecodeIupFacilityIndicatorCode(ctx, OctetsFrom(octets, next), type->number);
                 break;
             case kSic:
-                next = DecodeIupServiceIndicatorCode(ctx, next, "");
+                next += DecodeIupServiceIndicatorCode(ctx, OctetsFrom(octets, next), "");
                 break;
             case kCug:
-                next = DecodeIupCugInterlockCode(ctx, next);
+                next += DecodeIupCugInterlockCode(ctx, OctetsFrom(octets, next));
                 break;
             case kSpare:
-                next = DecodeIupSpareOctet(ctx, next);
+                next += DecodeIupSpareOctet(ctx, OctetsFrom(octets, next));
                 break;
             case kLine:
-                next = DecodeIupLineIdentity(ctx, next, lineIndent);
+                next += DecodeIupLineIdentity(ctx, OctetsFrom(octets, next), lineIndent);
                 break;
             case kNae:
-                next = DecodeIupNetworkAddressExtension(ctx, next);
+                next += DecodeIupNetworkAddressExtension(ctx, OctetsFrom(octets, next));
                 break;
         }
     }

@@ -66,10 +66,11 @@ struct Flag {
     std::string_view on;
 };
 
-void PrintFlags(DecodeContext& ctx, std::string_view indent, int at, std::span<const Flag> flags) {
+void PrintFlags(DecodeContext& ctx, std::string_view indent, const OctetView& octets, int at,
+                std::span<const Flag> flags) {
     for (const Flag& f : flags) {
         const std::array<ValueText, 2> rows = {{{0, f.off}, {1, f.on}}};
-        ctx.Printer().PrintLine(indent, f.label, MeaningValue(ctx, at, f.bit, f.bit, rows, {}));
+        ctx.Printer().PrintLine(indent, f.label, MeaningValue(octets, at, f.bit, f.bit, rows, {}));
     }
 }
 
@@ -295,12 +296,11 @@ constexpr ValueText kContentQualifiers[] = {{0, "Null (no information on content
 
 // The digit string of `count` digits from the octets from `at` on, low
 // half first; the filler of an odd count is dropped.
-std::string DigitString(DecodeContext& ctx, int at, int count) {
+std::string DigitString(const OctetView& octets, int at, int count) {
     constexpr std::string_view kDigits = "0123456789ABCDEF";
     std::string digits;
-    const OctetView octets = CellView(ctx.Buffer(), at);
     for (int k = 0; k < (count + 1) / 2; ++k) {
-        const int octet = octets.ReadAt(k).value_or(0);
+        const int octet = octets.ReadAt(at + k).value_or(0);
         digits += kDigits[static_cast<std::size_t>(octet & 0xF)];
         digits += kDigits[static_cast<std::size_t>((octet >> 4) & 0xF)];
     }
@@ -309,132 +309,130 @@ std::string DigitString(DecodeContext& ctx, int at, int count) {
 }
 
 // " Octet-F" or " Octet-F to Octet-L" over the digit octets from octet
-// number `first`, then the digit line.
-void PrintDigits(DecodeContext& ctx, std::string_view indent, int at, int first, int count,
-                 std::string_view digitLabel) {
-    const int octets = (count + 1) / 2;
+// number `first` (the octet `at` places after the view's cursor), then the
+// digit line.
+void PrintDigits(DecodeContext& ctx, std::string_view indent, const OctetView& octets, int at,
+                 int first, int count, std::string_view digitLabel) {
+    const int digitOctets = (count + 1) / 2;
     std::string label = " Octet-" + std::to_string(first);
-    if (count > 2) label += " to Octet-" + std::to_string(first + octets - 1);
+    if (count > 2) label += " to Octet-" + std::to_string(first + digitOctets - 1);
     EmptyValueLine(ctx, indent, label);
-    ctx.Printer().PrintLine(indent, digitLabel, DigitString(ctx, at, count));
+    ctx.Printer().PrintLine(indent, digitLabel, DigitString(octets, at, count));
 }
 
 // Both hex digits of the octet, low half first.
-std::string SwappedDigits(DecodeContext& ctx, int at) {
-    return DigitString(ctx, at, 2);
+std::string SwappedDigits(const OctetView& octets, int at) {
+    return DigitString(octets, at, 2);
 }
 
 // One octet of marks: " Octet-N" and a line per bit; "No information" for 0.
-void PrintMarks(DecodeContext& ctx, std::string_view indent, int at, std::string_view octetLabel,
-                std::span<const Mark> marks) {
-    ctx.Printer().PrintLine(indent, octetLabel, OctetValue(ctx, at));
+void PrintMarks(DecodeContext& ctx, std::string_view indent, const OctetView& octets, int at,
+                std::string_view octetLabel, std::span<const Mark> marks) {
+    ctx.Printer().PrintLine(indent, octetLabel, OctetValue(octets, at));
     int bit = 1;
     for (const Mark& m : marks) {
         const std::array<ValueText, 2> rows = {{{0, "No information"}, {1, m.on}}};
         ctx.Printer().PrintLine(indent, Cat("  ", m.name),
-                                MeaningValue(ctx, at, bit, bit, rows, {}));
+                                MeaningValue(octets, at, bit, bit, rows, {}));
         ++bit;
     }
 }
 
 // The facility marks: heading, octet 1's marks with a reserved rest, octet
 // 2 reserved.
-int PrintFacilityMarks(DecodeContext& ctx, int index, std::string_view indent,
+int PrintFacilityMarks(DecodeContext& ctx, const OctetView& octets, std::string_view indent,
                        std::int16_t printHeading, std::string_view heading,
                        std::span<const Mark> marks, std::string_view reservedLabel) {
     if (printHeading != 0) EmptyValueLine(ctx, indent, Upper(heading));
-    PrintMarks(ctx, indent, index, " Octet-1", marks);
+    PrintMarks(ctx, indent, octets, 0, " Octet-1", marks);
     const int firstReserved = static_cast<int>(marks.size()) + 1;
     ctx.Printer().PrintLine(indent, reservedLabel,
-                            MeaningValue(ctx, index, firstReserved, 8, "Reserved"));
-    ctx.Printer().PrintLine(indent, " Octet-2", OctetValue(ctx, index + 1));
+                            MeaningValue(octets, 0, firstReserved, 8, "Reserved"));
+    ctx.Printer().PrintLine(indent, " Octet-2", OctetValue(octets, 1));
     ctx.Printer().PrintLine(indent, "  Reserved (PONMLKJI)",
-                            MeaningValue(ctx, index + 1, 1, 8, "Reserved"));
-    return index + 2;
+                            MeaningValue(octets, 1, 1, 8, "Reserved"));
+    return 2;
 }
 
 // The name qualifier of octet `at` (bit 7) with the identity qualifier of
 // the line identity at `lineIdentity`, and the operator indicator (bit 8).
-void PrintNameAndOperator(DecodeContext& ctx, int at, int lineIdentity) {
-    const int identityQualifier = GetIupIdentityQualifier(ctx, lineIdentity);
-    const int nameBit = (CellView(ctx.Buffer(), at).Peek().value_or(0) >> 6) & 1;
+void PrintNameAndOperator(DecodeContext& ctx, const OctetView& octets, int at, int lineIdentity) {
+    const int identityQualifier = GetIupIdentityQualifier(OctetsFrom(octets, lineIdentity));
+    const int nameBit = (octets.Peek(at).value_or(0) >> 6) & 1;
     ctx.Printer().PrintLine(
         "", "   Name Qualifier",
-        MeaningValue(ctx, at, 7, 7, GetIupNameQualifierText(identityQualifier, nameBit)));
+        MeaningValue(octets, at, 7, 7, GetIupNameQualifierText(identityQualifier, nameBit)));
     ctx.Printer().PrintLine("", "   Operator Indicator",
-                            MeaningValue(ctx, at, 8, 8, kOperatorIndicator, "No information"));
+                            MeaningValue(octets, at, 8, 8, kOperatorIndicator, "No information"));
 }
 
 // ACI type 1: two reserved octets, the indicators, the line identity.
-int AciType1(DecodeContext& ctx, int index) {
-    ctx.Printer().PrintLine("", Upper("  Octet-3 (ACI1_O3)"),
-                            OctetValue(ctx, index + 2) + ", Reserved");
-    ctx.Printer().PrintLine("", Upper("  Octet-4 (ACI1_O4)"),
-                            OctetValue(ctx, index + 3) + ", Reserved");
-    const int at = index + 4;
-    ctx.Printer().PrintLine("", Upper("  ACI Type 1 Message Indicators"), OctetValue(ctx, at));
+int AciType1(DecodeContext& ctx, const OctetView& octets) {
+    ctx.Printer().PrintLine("", Upper("  Octet-3 (ACI1_O3)"), OctetValue(octets, 2) + ", Reserved");
+    ctx.Printer().PrintLine("", Upper("  Octet-4 (ACI1_O4)"), OctetValue(octets, 3) + ", Reserved");
+    const int at = 4;
+    ctx.Printer().PrintLine("", Upper("  ACI Type 1 Message Indicators"), OctetValue(octets, at));
     for (int bit = 1; bit <= 6; ++bit) {
         ctx.Printer().PrintLine("", "   ACI1_O5_B" + std::to_string(bit),
-                                MeaningValue(ctx, at, bit, bit, "Reserved"));
+                                MeaningValue(octets, at, bit, bit, "Reserved"));
     }
-    PrintNameAndOperator(ctx, at, at + 1);
-    return DecodeIupLineIdentity(ctx, at + 1, "  ");
+    PrintNameAndOperator(ctx, octets, at, at + 1);
+    return at + 1 + DecodeIupLineIdentity(ctx, OctetsFrom(octets, at + 1), "  ");
 }
 
 // ACI type 3 (after calling or called basic service marks): the tariff
 // group, name qualifier and operator indicator, the line identity.
-int AciType3(DecodeContext& ctx, int at, bool calling) {
-    ctx.Printer().PrintLine("", Upper("  ACI Type 3 Message Indicators"), OctetValue(ctx, at));
+int AciType3(DecodeContext& ctx, const OctetView& octets, int at, bool calling) {
+    ctx.Printer().PrintLine("", Upper("  ACI Type 3 Message Indicators"), OctetValue(octets, at));
     ctx.Printer().PrintLine(
         "",
         calling ? "   Calling Subscriber's Tariff Group" : "   Called Subscriber's Tariff Group",
-        MeaningValue(ctx, at, 1, 6, kTariffGroupText));
-    PrintNameAndOperator(ctx, at, at + 1);
-    return DecodeIupLineIdentity(ctx, at + 1, "  ");
+        MeaningValue(octets, at, 1, 6, kTariffGroupText));
+    PrintNameAndOperator(ctx, octets, at, at + 1);
+    return at + 1 + DecodeIupLineIdentity(ctx, OctetsFrom(octets, at + 1), "  ");
 }
 
 // ACI type 4 (after the called basic service marks).
-int AciType4(DecodeContext& ctx, int at) {
-    ctx.Printer().PrintLine("", Upper("  ACI Type 4 Message Indicators"), OctetValue(ctx, at));
+int AciType4(DecodeContext& ctx, const OctetView& octets, int at) {
+    ctx.Printer().PrintLine("", Upper("  ACI Type 4 Message Indicators"), OctetValue(octets, at));
     ctx.Printer().PrintLine("", "   Called Subscriber's Tariff Group",
-                            MeaningValue(ctx, at, 1, 6, kTariffGroupText));
-    ctx.Printer().PrintLine("", "   Reserved", MeaningValue(ctx, at, 7, 7, "Reserved"));
-    ctx.Printer().PrintLine("", "   Reserved", MeaningValue(ctx, at, 8, 8, "Reserved"));
+                            MeaningValue(octets, at, 1, 6, kTariffGroupText));
+    ctx.Printer().PrintLine("", "   Reserved", MeaningValue(octets, at, 7, 7, "Reserved"));
+    ctx.Printer().PrintLine("", "   Reserved", MeaningValue(octets, at, 8, 8, "Reserved"));
     return at + 1;
 }
 
 // ACI type 8: a reserved octet and two indicator octets.
-int AciType8(DecodeContext& ctx, int index, std::string_view indent) {
-    ctx.Printer().PrintLine("", Upper("  Octet-3 (ACI8_O3)"),
-                            OctetValue(ctx, index + 2) + ", Reserved");
+int AciType8(DecodeContext& ctx, const OctetView& octets, std::string_view indent) {
+    ctx.Printer().PrintLine("", Upper("  Octet-3 (ACI8_O3)"), OctetValue(octets, 2) + ", Reserved");
     ctx.Printer().PrintLine("", Upper("  ACI Type 8 Message Indicators (Octet-1)"),
-                            OctetValue(ctx, index + 3));
-    ctx.Printer().PrintLine("", "   Reserved", MeaningValue(ctx, index + 3, 1, 4, "Reserved"));
+                            OctetValue(octets, 3));
+    ctx.Printer().PrintLine("", "   Reserved", MeaningValue(octets, 3, 1, 4, "Reserved"));
     ctx.Printer().PrintLine("", "   Interconnect Specific Information (ISI)",
-                            MeaningValue(ctx, index + 3, 5, 8, "Reserved"));
-    const int at = index + 4;
+                            MeaningValue(octets, 3, 5, 8, "Reserved"));
+    const int at = 4;
     ctx.Printer().PrintLine("", Upper("  ACI Type 8 Message Indicators (Octet-2)"),
-                            OctetValue(ctx, at));
-    DecodeIupCalledPartyCategory(ctx, at, Cat(indent, "  "));
+                            OctetValue(octets, at));
+    DecodeIupCalledPartyCategory(ctx, OctetsFrom(octets, at), Cat(indent, "  "));
     ctx.Printer().PrintLine("", "   Interworking Indicator",
-                            MeaningValue(ctx, at, 7, 7, "Reserved"));
+                            MeaningValue(octets, at, 7, 7, "Reserved"));
     ctx.Printer().PrintLine("", "   Nodal End-to-End Data (NEED) Indicator",
-                            MeaningValue(ctx, at, 8, 8, kNeedIndicator, {}));
+                            MeaningValue(octets, at, 8, 8, kNeedIndicator, {}));
     return at + 1;
 }
 
 // A counted block of data octets: the count (bits 1-6) and reserved bits of
 // the octet at `countAt`, then one line per octet.
-int PrintCountedOctets(DecodeContext& ctx, std::string_view indent, int countAt,
-                       std::string_view countLabel, std::string_view blockLabel) {
-    const int n = CellView(ctx.Buffer(), countAt).Peek().value_or(0) & 0x3F;
-    ctx.Printer().PrintLine(indent, countLabel, FieldValue(ctx, countAt, 1, 6));
-    ctx.Printer().PrintLine(indent, "   Reserved", FieldValue(ctx, countAt, 7, 8));
+int PrintCountedOctets(DecodeContext& ctx, std::string_view indent, const OctetView& octets,
+                       int countAt, std::string_view countLabel, std::string_view blockLabel) {
+    const int n = octets.Peek(countAt).value_or(0) & 0x3F;
+    ctx.Printer().PrintLine(indent, countLabel, FieldValue(octets, countAt, 1, 6));
+    ctx.Printer().PrintLine(indent, "   Reserved", FieldValue(octets, countAt, 7, 8));
     if (n > 0) {
         EmptyValueLine(ctx, indent, blockLabel);
         for (int i = 1; i <= n; ++i) {
             ctx.Printer().PrintLine(indent, "    Octet-" + std::to_string(i),
-                                    OctetValue(ctx, countAt + i));
+                                    OctetValue(octets, countAt + i));
         }
     }
     return countAt + 1 + n;
@@ -444,79 +442,76 @@ int PrintCountedOctets(DecodeContext& ctx, std::string_view indent, int countAt,
 
 // ---- Categories ----
 
-int DecodeIupCallingPartyCategory(DecodeContext& ctx, int index, std::string_view indent) {
-    const int value = CellView(ctx.Buffer(), index).Peek().value_or(0) & 0x3F;
+void DecodeIupCallingPartyCategory(DecodeContext& ctx, const OctetView& octets,
+                                   std::string_view indent) {
+    const int value = octets.Peek().value_or(0) & 0x3F;
     std::string_view text = LookupText(kPartyCategories, value, "");
     if (text.empty()) text = LookupText(kLanguages, value, "Reserved");
     ctx.Printer().PrintLine(indent, "Calling Party Category (CPC)",
-                            MeaningValue(ctx, index, 1, 6, text));
-    return index;
+                            MeaningValue(octets, 0, 1, 6, text));
 }
 
-int DecodeIupCalledPartyCategory(DecodeContext& ctx, int index, std::string_view indent) {
+void DecodeIupCalledPartyCategory(DecodeContext& ctx, const OctetView& octets,
+                                  std::string_view indent) {
     ctx.Printer().PrintLine(indent, " Called Party Category",
-                            MeaningValue(ctx, index, 1, 6, kPartyCategories, "Reserved"));
-    return index;
+                            MeaningValue(octets, 0, 1, 6, kPartyCategories, "Reserved"));
 }
 
 // ---- IAM and IFAM ----
 
-int DecodeIupMessageIndicators(DecodeContext& ctx, int index, std::string_view indent,
+int DecodeIupMessageIndicators(DecodeContext& ctx, const OctetView& octets, std::string_view indent,
                                std::int16_t& cliIncluded, std::string_view abbreviation) {
     const std::string t = Cat(indent, " ");
     const std::string abbr(abbreviation);
-    const OctetView octets = CellView(ctx.Buffer(), index);
     EmptyValueLine(ctx, t, Upper(abbr + " Message Indicators"));
 
-    ctx.Printer().PrintLine(t, " Octet-1", OctetValue(ctx, index));
-    DecodeIupCallingPartyCategory(ctx, index, t + "  ");
-    ctx.Printer().PrintLine(t, "  " + abbr + "_O1_B7", FieldValue(ctx, index, 7, 7));
-    ctx.Printer().PrintLine(t, "  " + abbr + "_O1_B8", FieldValue(ctx, index, 8, 8));
+    ctx.Printer().PrintLine(t, " Octet-1", OctetValue(octets, 0));
+    DecodeIupCallingPartyCategory(ctx, octets, t + "  ");
+    ctx.Printer().PrintLine(t, "  " + abbr + "_O1_B7", FieldValue(octets, 0, 7, 7));
+    ctx.Printer().PrintLine(t, "  " + abbr + "_O1_B8", FieldValue(octets, 0, 8, 8));
 
-    const int o2 = index + 1;
-    ctx.Printer().PrintLine(t, " Octet-2", OctetValue(ctx, o2));
+    const int o2 = 1;
+    ctx.Printer().PrintLine(t, " Octet-2", OctetValue(octets, o2));
     cliIncluded = (octets.Peek(1).value_or(0) & 1) != 0 ? -1 : 0;
-    PrintFlags(ctx, t, o2, kIndicatorOctet2Low);
-    ctx.Printer().PrintLine(t, "  " + abbr + "_O2_B6 (F)", FieldValue(ctx, o2, 6, 6));
-    PrintFlags(ctx, t, o2, kIndicatorOctet2High);
+    PrintFlags(ctx, t, octets, o2, kIndicatorOctet2Low);
+    ctx.Printer().PrintLine(t, "  " + abbr + "_O2_B6 (F)", FieldValue(octets, o2, 6, 6));
+    PrintFlags(ctx, t, octets, o2, kIndicatorOctet2High);
 
-    const int o3 = index + 2;
-    ctx.Printer().PrintLine(t, " Octet-3", OctetValue(ctx, o3));
+    const int o3 = 2;
+    ctx.Printer().PrintLine(t, " Octet-3", OctetValue(octets, o3));
     ctx.Printer().PrintLine(t, "  Service Handling Protocol (SHP)",
-                            MeaningValue(ctx, o3, 1, 4, kServiceHandlingProtocols, "Reserved"));
-    PrintFlags(ctx, t, o3, std::span(&kReleaseProtocol, 1));
-    ctx.Printer().PrintLine(t, "  " + abbr + "_O3_B6 (J)", FieldValue(ctx, o3, 6, 6));
-    PrintFlags(ctx, t, o3, std::span(&kLongPropagationDelay, 1));
-    ctx.Printer().PrintLine(t, "  Call Type Indicator (CTI) (L)",
-                            CellView(ctx.Buffer(), o3).BitMap(0, 7, 7));
+                            MeaningValue(octets, o3, 1, 4, kServiceHandlingProtocols, "Reserved"));
+    PrintFlags(ctx, t, octets, o3, std::span(&kReleaseProtocol, 1));
+    ctx.Printer().PrintLine(t, "  " + abbr + "_O3_B6 (J)", FieldValue(octets, o3, 6, 6));
+    PrintFlags(ctx, t, octets, o3, std::span(&kLongPropagationDelay, 1));
+    ctx.Printer().PrintLine(t, "  Call Type Indicator (CTI) (L)", octets.BitMap(o3, 7, 7));
 
-    const int o4 = index + 3;
-    ctx.Printer().PrintLine(t, " Octet-4", OctetValue(ctx, o4));
-    ctx.Printer().PrintLine(t, "  Call Type Indicator (CTI) (NM)",
-                            CellView(ctx.Buffer(), o4).BitMap(0, 0, 1));
+    const int o4 = 3;
+    ctx.Printer().PrintLine(t, " Octet-4", OctetValue(octets, o4));
+    ctx.Printer().PrintLine(t, "  Call Type Indicator (CTI) (NM)", octets.BitMap(o4, 0, 1));
     const int callType =
         ((octets.Peek(2).value_or(0) >> 7) & 1) + 2 * (octets.Peek(3).value_or(0) & 3);
     ctx.Printer().PrintLine(t, "  Call Type Indicator (CTI) (NML)",
                             GetBitmapAndDecimalValue(callType, 0, 2, 8) + ", " +
                                 std::string(LookupText(kCallTypes, callType)));
-    PrintFlags(ctx, t, o4, kIndicatorOctet4);
+    PrintFlags(ctx, t, octets, o4, kIndicatorOctet4);
     ctx.Printer().PrintLine(t, "  Interconnect Specific Information (ISI)",
-                            MeaningValue(ctx, o4, 5, 8, "Reserved "));
+                            MeaningValue(octets, o4, 5, 8, "Reserved "));
 
-    const int o5 = index + 4;
-    ctx.Printer().PrintLine(t, " Octet-5", OctetValue(ctx, o5));
+    const int o5 = 4;
+    ctx.Printer().PrintLine(t, " Octet-5", OctetValue(octets, o5));
     ctx.Printer().PrintLine(t, "  Routing Control Indicator (RCI)",
-                            MeaningValue(ctx, o5, 1, 4, kRoutingControl, "Reserved"));
+                            MeaningValue(octets, o5, 1, 4, kRoutingControl, "Reserved"));
     ctx.Printer().PrintLine(t, "  Call Path Indicator (CPI)",
-                            MeaningValue(ctx, o5, 5, 7, kCallPaths, "Reserved"));
-    PrintFlags(ctx, t, o5, std::span(&kPresentationNumber, 1));
-    return index + 5;
+                            MeaningValue(octets, o5, 5, 7, kCallPaths, "Reserved"));
+    PrintFlags(ctx, t, octets, o5, std::span(&kPresentationNumber, 1));
+    return 5;
 }
 
 // ---- Addresses and line identities ----
 
-int DecodeIupCalledAddress(DecodeContext& ctx, int index, std::string_view abbreviation,
-                           std::string_view indent) {
+int DecodeIupCalledAddress(DecodeContext& ctx, const OctetView& octets,
+                           std::string_view abbreviation, std::string_view indent) {
     const std::string t = Cat(indent, " ");
     std::string_view heading = "Called Address";
     if (abbreviation == "CDB") heading = "CDB Translated Address";
@@ -527,56 +522,56 @@ int DecodeIupCalledAddress(DecodeContext& ctx, int index, std::string_view abbre
     const bool initial = current == "IFAM" || current == "IAM";
     int n = 0;
     if (initial || current == "CDB") {
-        ctx.Printer().PrintLine(t, " Octet-1", OctetValue(ctx, index));
-        n = CellView(ctx.Buffer(), index).Peek().value_or(0) & 0x1F;
+        ctx.Printer().PrintLine(t, " Octet-1", OctetValue(octets, 0));
+        n = octets.Peek().value_or(0) & 0x1F;
         ctx.Printer().PrintLine(t, "  Number of called address signals",
-                                MeaningValue(ctx, index, 1, 5, kCalledAddressSignals, "Reserved"));
+                                MeaningValue(octets, 0, 1, 5, kCalledAddressSignals, "Reserved"));
     }
     if (initial) {
         ctx.Printer().PrintLine(t, "  Protocol Request Indicator (PRI)",
-                                MeaningValue(ctx, index, 6, 8, kProtocolRequests, "Reserved"));
+                                MeaningValue(octets, 0, 6, 8, kProtocolRequests, "Reserved"));
     }
-    if (n > 0) PrintDigits(ctx, t, index + 1, 2, n, "  Called Address");
-    return index + 1 + (n + 1) / 2;
+    if (n > 0) PrintDigits(ctx, t, octets, 1, 2, n, "  Called Address");
+    return 1 + (n + 1) / 2;
 }
 
-int DecodeIupSubsequentAddress(DecodeContext& ctx, int index, std::string_view abbreviation,
-                               std::string_view indent) {
+int DecodeIupSubsequentAddress(DecodeContext& ctx, const OctetView& octets,
+                               std::string_view abbreviation, std::string_view indent) {
     const std::string t = Cat(indent, " ");
     EmptyValueLine(ctx, t, Upper("Subsequent Called Address"));
     const bool sam = GetIupCurrentAbbreviation(ctx) == "SAM";
     ctx.Printer().PrintLine(t, sam ? " SAM_O1" : " FAM_O1",
-                            MeaningValue(ctx, index, 1, 8, "Reserved"));
+                            MeaningValue(octets, 0, 1, 8, "Reserved"));
 
-    const int o2 = index + 1;
-    ctx.Printer().PrintLine(t, " Octet-2", OctetValue(ctx, o2));
-    const int n = CellView(ctx.Buffer(), o2).Peek().value_or(0) & 0x1F;
+    const int o2 = 1;
+    ctx.Printer().PrintLine(t, " Octet-2", OctetValue(octets, o2));
+    const int n = octets.Peek(o2).value_or(0) & 0x1F;
     ctx.Printer().PrintLine(t, "  Number of called address signals",
-                            MeaningValue(ctx, o2, 1, 5, kSubsequentAddressSignals, "Reserved"));
+                            MeaningValue(octets, o2, 1, 5, kSubsequentAddressSignals, "Reserved"));
     for (int bit = 6; bit <= 8; ++bit) {
         ctx.Printer().PrintLine(t, "  " + std::string(abbreviation) + "_O2_B" + std::to_string(bit),
-                                MeaningValue(ctx, o2, bit, bit, "Reserved"));
+                                MeaningValue(octets, o2, bit, bit, "Reserved"));
     }
-    if (n > 0) PrintDigits(ctx, t, index + 2, 3, n, "  Subsequent Called Address");
-    return index + 2 + (n + 1) / 2;
+    if (n > 0) PrintDigits(ctx, t, octets, 2, 3, n, "  Subsequent Called Address");
+    return 2 + (n + 1) / 2;
 }
 
-int DecodeIupLineIdentity(DecodeContext& ctx, int index, std::string_view indent) {
+int DecodeIupLineIdentity(DecodeContext& ctx, const OctetView& octets, std::string_view indent) {
     EmptyValueLine(ctx, indent, Upper("Line Identity"));
-    ctx.Printer().PrintLine(indent, " Octet-1", OctetValue(ctx, index));
+    ctx.Printer().PrintLine(indent, " Octet-1", OctetValue(octets, 0));
     ctx.Printer().PrintLine(indent, "  Nature of Address Indicator (NAI) (BA)",
-                            MeaningValue(ctx, index, 1, 2, kNatureOfAddress, {}));
-    PrintFlags(ctx, indent, index, kLineIdentityFlags);
-    const int n = (CellView(ctx.Buffer(), index).Peek().value_or(0) >> 4) & 0xF;
+                            MeaningValue(octets, 0, 1, 2, kNatureOfAddress, {}));
+    PrintFlags(ctx, indent, octets, 0, kLineIdentityFlags);
+    const int n = (octets.Peek().value_or(0) >> 4) & 0xF;
     ctx.Printer().PrintLine(indent, "  Number of Address Signals",
-                            MeaningValue(ctx, index, 5, 8, kLineIdentityDigits, {}));
-    if (n > 0) PrintDigits(ctx, indent, index + 1, 2, n, "  Line Identity");
-    return index + 1 + (n + 1) / 2;
+                            MeaningValue(octets, 0, 5, 8, kLineIdentityDigits, {}));
+    if (n > 0) PrintDigits(ctx, indent, octets, 1, 2, n, "  Line Identity");
+    return 1 + (n + 1) / 2;
 }
 
-int DecodeIupPartialLineIdentity(DecodeContext& ctx, int index, std::string_view indent,
-                                 std::int16_t calling, std::int16_t printHeading,
-                                 std::int16_t detailed) {
+int DecodeIupPartialLineIdentity(DecodeContext& ctx, const OctetView& octets,
+                                 std::string_view indent, std::int16_t calling,
+                                 std::int16_t printHeading, std::int16_t detailed) {
     if (printHeading != 0) {
         EmptyValueLine(ctx, indent,
                        Upper(calling != 0 ? "Partial Calling Line Identity "
@@ -584,58 +579,58 @@ int DecodeIupPartialLineIdentity(DecodeContext& ctx, int index, std::string_view
     }
     constexpr std::string_view kBcd = ", BCD Number";
     ctx.Printer().PrintLine(indent, " Type of Switch",
-                            SwappedDigits(ctx, index) + std::string(kBcd));
-    const std::string o3 = SwappedDigits(ctx, index + 2);
+                            SwappedDigits(octets, 0) + std::string(kBcd));
+    const std::string o3 = SwappedDigits(octets, 2);
     ctx.Printer().PrintLine(indent, " Public Network Operator (PNO) Identity",
-                            SwappedDigits(ctx, index + 1) + o3[0] + std::string(kBcd));
+                            SwappedDigits(octets, 1) + o3[0] + std::string(kBcd));
     ctx.Printer().PrintLine(indent, " Switch Number",
-                            o3[1] + SwappedDigits(ctx, index + 3) + std::string(kBcd));
+                            o3[1] + SwappedDigits(octets, 3) + std::string(kBcd));
     if (detailed != 0) {
-        OctetView route = CellView(ctx.Buffer(), index + 4);
+        OctetView route = OctetsFrom(octets, 4);
         const int routeNumber = route.U16(ByteOrder::kLittleEndian);
         ctx.Printer().PrintLine(indent, " Route Number", std::to_string(routeNumber));
         const int cic = route.ReadAt(0).value_or(0) + 256 * route.Bits(1, 0, 4);
         ctx.Printer().PrintLine(indent, " Circuit Identification Code (CIC)", std::to_string(cic));
-        ctx.Printer().PrintLine(indent, " Reserved", FieldValue(ctx, index + 7, 5, 8));
+        ctx.Printer().PrintLine(indent, " Reserved", FieldValue(octets, 7, 5, 8));
         ctx.Printer().PrintLine(indent, " Circuit Usage",
-                                MeaningValue(ctx, index + 8, 1, 1, kCircuitUsage, {}));
+                                MeaningValue(octets, 8, 1, 1, kCircuitUsage, {}));
         ctx.Printer().PrintLine(indent, " Route Selectability",
-                                MeaningValue(ctx, index + 8, 2, 3, kRouteSelectability, {}));
-        ctx.Printer().PrintLine(indent, " Reserved", FieldValue(ctx, index + 8, 4, 8));
+                                MeaningValue(octets, 8, 2, 3, kRouteSelectability, {}));
+        ctx.Printer().PrintLine(indent, " Reserved", FieldValue(octets, 8, 4, 8));
     } else {
         for (int k = 5; k <= 9; ++k) {
             ctx.Printer().PrintLine(
                 indent, "Octet-" + std::to_string(k),
-                OctetValue(ctx, index + k - 1) + ", Reserved for bilateral agreement");
+                OctetValue(octets, k - 1) + ", Reserved for bilateral agreement");
         }
     }
-    return index + 9;
+    return 9;
 }
 
 // ---- Service and facility marks ----
 
-int DecodeIupBasicServiceMarks(DecodeContext& ctx, int index, std::int16_t calling,
+int DecodeIupBasicServiceMarks(DecodeContext& ctx, const OctetView& octets, std::int16_t calling,
                                std::string_view indent, std::int16_t printHeading) {
     if (printHeading != 0) {
         EmptyValueLine(ctx, indent,
                        Upper(calling != 0 ? "Calling Subscriber's Basic Service Marks"
                                           : "Called Subscriber's Basic Service Marks"));
     }
-    PrintMarks(ctx, indent, index, " Octet-1", kBasicServiceOctet1);
-    PrintMarks(ctx, indent, index + 1, " Octet-2", kBasicServiceOctet2);
-    return index + 2;
+    PrintMarks(ctx, indent, octets, 0, " Octet-1", kBasicServiceOctet1);
+    PrintMarks(ctx, indent, octets, 1, " Octet-2", kBasicServiceOctet2);
+    return 2;
 }
 
-int DecodeIupOriginatingFacilityMarks(DecodeContext& ctx, int index, std::string_view indent,
-                                      std::int16_t printHeading) {
-    return PrintFacilityMarks(ctx, index, indent, printHeading,
+int DecodeIupOriginatingFacilityMarks(DecodeContext& ctx, const OctetView& octets,
+                                      std::string_view indent, std::int16_t printHeading) {
+    return PrintFacilityMarks(ctx, octets, indent, printHeading,
                               "Calling Subscriber's Originating Facility Marks",
                               kOriginatingFacilities, "  Reserved (HGFE)");
 }
 
-int DecodeIupTerminatingFacilityMarks(DecodeContext& ctx, int index, std::string_view indent,
-                                      std::int16_t printHeading) {
-    return PrintFacilityMarks(ctx, index, indent, printHeading,
+int DecodeIupTerminatingFacilityMarks(DecodeContext& ctx, const OctetView& octets,
+                                      std::string_view indent, std::int16_t printHeading) {
+    return PrintFacilityMarks(ctx, octets, indent, printHeading,
                               "Called Subscriber's Terminating Facility Marks",
                               kTerminatingFacilities, "  Reserved (HGF)");
 }
@@ -646,8 +641,8 @@ std::string_view GetIupInformationCodeName(int code) {
     return LookupText(kInformationCodes, code, "Reserved");
 }
 
-int GetIupIdentityQualifier(DecodeContext& ctx, int index) {
-    return (CellView(ctx.Buffer(), index).Peek().value_or(0) >> 3) & 1;
+int GetIupIdentityQualifier(const OctetView& octet) {
+    return (octet.Peek().value_or(0) >> 3) & 1;
 }
 
 std::string_view GetIupNameQualifierText(int identityQualifier, int nameQualifierBit) {
@@ -655,107 +650,118 @@ std::string_view GetIupNameQualifierText(int identityQualifier, int nameQualifie
     return kNameQualifiers[static_cast<std::size_t>(q)];
 }
 
-int DecodeIupAdditionalCallInformation(DecodeContext& ctx, int index, std::string_view indent) {
-    const OctetView codes = CellView(ctx.Buffer(), index);
-    const int c = codes.Peek(0).value_or(0);
-    const int r = codes.Peek(1).value_or(0);
+int DecodeIupAdditionalCallInformation(DecodeContext& ctx, const OctetView& octets,
+                                       std::string_view indent) {
+    const int c = octets.Peek(0).value_or(0);
+    const int r = octets.Peek(1).value_or(0);
     ctx.Printer().PrintLine("", Upper("  Information Contained Code (ICC)"),
-                            MeaningValue(ctx, index, 1, 8, GetIupInformationCodeName(c)));
+                            MeaningValue(octets, 0, 1, 8, GetIupInformationCodeName(c)));
     ctx.Printer().PrintLine("", Upper("  Information Requested Code (IRC)"),
-                            MeaningValue(ctx, index + 1, 1, 8, GetIupInformationCodeName(r)));
-    const int o3 = index + 2;
+                            MeaningValue(octets, 1, 1, 8, GetIupInformationCodeName(r)));
+    const int o3 = 2;
     constexpr std::string_view kFieldIndent = "  ";
     if (c == 0 && (r == 1 || r == 2 || (r >= 5 && r <= 9) || r == 11 || r == 12)) {
         ctx.Printer().PrintLine("", "  (ACI Type 7)", "", 0);
         return o3;
     }
-    if (c == 10 && (r == 0 || r == 1)) return AciType8(ctx, index, indent);
+    if (c == 10 && (r == 0 || r == 1)) return AciType8(ctx, octets, indent);
     if (r != 0) return o3;
     switch (c) {
         case 1:
         case 2:
         case 11:
         case 12:
-            return AciType1(ctx, index);
+            return AciType1(ctx, octets);
         case 3:
         case 4:
-            return DecodeIupPartialLineIdentity(ctx, o3, kFieldIndent, c == 3 ? -1 : 0, -1, -1);
+            return o3 + DecodeIupPartialLineIdentity(ctx, OctetsFrom(octets, o3), kFieldIndent,
+                                                     c == 3 ? -1 : 0, -1, -1);
         case 5:
         case 6:
-            return AciType3(ctx,
-                            DecodeIupBasicServiceMarks(ctx, o3, c == 5 ? -1 : 0, kFieldIndent, -1),
+            return AciType3(ctx, octets,
+                            o3 + DecodeIupBasicServiceMarks(ctx, OctetsFrom(octets, o3),
+                                                            c == 5 ? -1 : 0, kFieldIndent, -1),
                             c == 5);
         case 7:
-            return AciType4(ctx, DecodeIupBasicServiceMarks(ctx, o3, 0, kFieldIndent, -1));
+            return AciType4(
+                ctx, octets,
+                o3 + DecodeIupBasicServiceMarks(ctx, OctetsFrom(octets, o3), 0, kFieldIndent, -1));
         case 8:
-            return DecodeIupOriginatingFacilityMarks(ctx, o3, kFieldIndent, -1);
+            return o3 +
+                   DecodeIupOriginatingFacilityMarks(ctx, OctetsFrom(octets, o3), kFieldIndent, -1);
         case 9:
-            return DecodeIupTerminatingFacilityMarks(ctx, o3, kFieldIndent, -1);
+            return o3 +
+                   DecodeIupTerminatingFacilityMarks(ctx, OctetsFrom(octets, o3), kFieldIndent, -1);
         default:
             return o3;
     }
 }
 
-int DecodeIupAdditionalSetUpInformation(DecodeContext& ctx, int index, std::string_view indent) {
-    const int a = CellView(ctx.Buffer(), index).Peek().value_or(0);
+int DecodeIupAdditionalSetUpInformation(DecodeContext& ctx, const OctetView& octets,
+                                        std::string_view indent) {
+    const int a = octets.Peek().value_or(0);
     ctx.Printer().PrintLine(indent, Upper("ASUI Information Contained"),
-                            MeaningValue(ctx, index, 1, 8, kAsuiContents, "Reserved"));
+                            MeaningValue(octets, 0, 1, 8, kAsuiContents, "Reserved"));
     const std::string inner = Cat(indent, "  ");
-    if (a == 1) return DecodeIupLineIdentity(ctx, index + 1, inner);
+    if (a == 1) return 1 + DecodeIupLineIdentity(ctx, OctetsFrom(octets, 1), inner);
     if (a == 2) {
-        ctx.Printer().PrintLine(indent, "Reserved", MeaningValue(ctx, index + 1, 1, 8, "Reserved"));
-        return DecodeIupPartialLineIdentity(ctx, index + 2, inner, -1, -1, -1);
+        ctx.Printer().PrintLine(indent, "Reserved", MeaningValue(octets, 1, 1, 8, "Reserved"));
+        return 2 + DecodeIupPartialLineIdentity(ctx, OctetsFrom(octets, 2), inner, -1, -1, -1);
     }
-    return index + 1;
+    return 1;
 }
 
 // ---- One-octet information messages ----
 
-int DecodeIupSendAdditionalInformation(DecodeContext& ctx, int index, std::string_view indent) {
+int DecodeIupSendAdditionalInformation(DecodeContext& ctx, const OctetView& octets,
+                                       std::string_view indent) {
     ctx.Printer().PrintLine(indent, Upper("  Information Indicator "),
-                            MeaningValue(ctx, index, 1, 8, kSaiIndicators, "Reserved"));
-    return index + 1;
+                            MeaningValue(octets, 0, 1, 8, kSaiIndicators, "Reserved"));
+    return 1;
 }
 
-int DecodeIupServiceInformation(DecodeContext& ctx, int index, std::string_view indent) {
+int DecodeIupServiceInformation(DecodeContext& ctx, const OctetView& octets,
+                                std::string_view indent) {
     ctx.Printer().PrintLine(indent, Upper("  Information Indicator "),
-                            MeaningValue(ctx, index, 1, 8, kSerIndicators, "Reserved"));
-    return index + 1;
+                            MeaningValue(octets, 0, 1, 8, kSerIndicators, "Reserved"));
+    return 1;
 }
 
-int DecodeIupSendNDigits(DecodeContext& ctx, int index, std::string_view indent) {
-    ctx.Printer().PrintLine(indent, Upper("  Number of Digits Requested"), OctetValue(ctx, index));
+int DecodeIupSendNDigits(DecodeContext& ctx, const OctetView& octets, std::string_view indent) {
+    ctx.Printer().PrintLine(indent, Upper("  Number of Digits Requested"), OctetValue(octets, 0));
     ctx.Printer().PrintLine(indent, Upper("   Number of digits requested "),
-                            MeaningValue(ctx, index, 1, 4, kDigitsRequested, "Reserved"));
-    ctx.Printer().PrintLine(indent, "    Reserved", FieldValue(ctx, index, 5, 8));
-    return index + 1;
+                            MeaningValue(octets, 0, 1, 4, kDigitsRequested, "Reserved"));
+    ctx.Printer().PrintLine(indent, "    Reserved", FieldValue(octets, 0, 5, 8));
+    return 1;
 }
 
 // ---- Protocol negotiation, nodal end-to-end and user-to-user data ----
 
-int DecodeIupProtocolNegotiation(DecodeContext& ctx, int index, std::string_view indent) {
+int DecodeIupProtocolNegotiation(DecodeContext& ctx, const OctetView& octets,
+                                 std::string_view indent) {
     EmptyValueLine(ctx, indent, Upper("  Protocol Negotiation Message Indicators"));
-    ctx.Printer().PrintLine(indent, "   Octet-1", OctetValue(ctx, index));
+    ctx.Printer().PrintLine(indent, "   Octet-1", OctetValue(octets, 0));
     ctx.Printer().PrintLine(indent, "    Send E-IAM Indicator (A)",
-                            MeaningValue(ctx, index, 1, 1, kSendEiam, {}));
-    ctx.Printer().PrintLine(indent, "    Reserved (HGFEDCB)", FieldValue(ctx, index, 2, 8));
-    ctx.Printer().PrintLine(indent, "   Octet-2", OctetValue(ctx, index + 1));
-    ctx.Printer().PrintLine(indent, "    Reserved (PONMLKJI)", FieldValue(ctx, index + 1, 1, 8));
-    return index + 2;
+                            MeaningValue(octets, 0, 1, 1, kSendEiam, {}));
+    ctx.Printer().PrintLine(indent, "    Reserved (HGFEDCB)", FieldValue(octets, 0, 2, 8));
+    ctx.Printer().PrintLine(indent, "   Octet-2", OctetValue(octets, 1));
+    ctx.Printer().PrintLine(indent, "    Reserved (PONMLKJI)", FieldValue(octets, 1, 1, 8));
+    return 2;
 }
 
-int DecodeIupNodalEndToEndData(DecodeContext& ctx, int index, std::string_view indent) {
+int DecodeIupNodalEndToEndData(DecodeContext& ctx, const OctetView& octets,
+                               std::string_view indent) {
     ctx.Printer().PrintLine(indent, Upper("  Content Qualifier"),
-                            MeaningValue(ctx, index, 1, 8, kContentQualifiers, "Reserved"));
-    ctx.Printer().PrintLine(indent, Upper("  Reserved Octet"), OctetValue(ctx, index + 1));
-    return PrintCountedOctets(ctx, indent, index + 2, "   Nodal End-to-End Data Octet Count",
+                            MeaningValue(octets, 0, 1, 8, kContentQualifiers, "Reserved"));
+    ctx.Printer().PrintLine(indent, Upper("  Reserved Octet"), OctetValue(octets, 1));
+    return PrintCountedOctets(ctx, indent, octets, 2, "   Nodal End-to-End Data Octet Count",
                               "   Nodal End-to-End Data octets");
 }
 
-int DecodeIupUserToUser(DecodeContext& ctx, int index, std::string_view indent) {
-    ctx.Printer().PrintLine(indent, Upper("  Reserved Octet"), OctetValue(ctx, index));
+int DecodeIupUserToUser(DecodeContext& ctx, const OctetView& octets, std::string_view indent) {
+    ctx.Printer().PrintLine(indent, Upper("  Reserved Octet"), OctetValue(octets, 0));
     EmptyValueLine(ctx, indent, Upper("  User-to-User Data"));
-    return PrintCountedOctets(ctx, indent, index + 1, "   User-to-User Data Octet Count",
+    return PrintCountedOctets(ctx, indent, octets, 1, "   User-to-User Data Octet Count",
                               "   User-to-User Data octets");
 }
 

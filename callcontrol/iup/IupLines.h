@@ -1,11 +1,14 @@
 // The value forms of the interconnect user part's lines, read (and marked)
-// through views of the octet buffer. Bits are numbered 1 to 8 as in the labels.
+// through a view of the octet buffer: `at` counts octets from the view's
+// cursor (0 the first); an octet the view does not hold gives an empty bit
+// map and 0. Bits are numbered 1 to 8 as in the labels.
 #pragma once
 
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "callcontrol/isup/IsupLines.h"
 #include "framework/FieldPrinter.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
@@ -13,20 +16,21 @@
 
 namespace quorvan::iup {
 
-// The octet's bit map, ", 0x" and two hex digits.
-inline std::string OctetValue(DecodeContext& ctx, int at) {
-    return CellView(ctx.Buffer(), at).BitmapAndHex(0, 0, 7);
+// The bit map of the octet `at` places after the view's cursor, ", 0x" and
+// two hex digits.
+inline std::string OctetValue(const OctetView& octets, int at) {
+    return octets.BitmapAndHex(at, 0, 7);
 }
 
 // The field's bit map, ", " and its value in decimal.
-inline std::string FieldValue(DecodeContext& ctx, int at, int firstBit, int lastBit) {
-    return CellView(ctx.Buffer(), at).BitmapAndDecimal(0, firstBit - 1, lastBit - 1);
+inline std::string FieldValue(const OctetView& octets, int at, int firstBit, int lastBit) {
+    return octets.BitmapAndDecimal(at, firstBit - 1, lastBit - 1);
 }
 
 // A field value followed by ", " and the text.
-inline std::string MeaningValue(DecodeContext& ctx, int at, int firstBit, int lastBit,
+inline std::string MeaningValue(const OctetView& octets, int at, int firstBit, int lastBit,
                                 std::string_view text) {
-    std::string out = FieldValue(ctx, at, firstBit, lastBit);
+    std::string out = FieldValue(octets, at, firstBit, lastBit);
     out += ", ";
     out += text;
     return out;
@@ -34,10 +38,9 @@ inline std::string MeaningValue(DecodeContext& ctx, int at, int firstBit, int la
 
 // A field value followed by ", " and the table's text of the field's value.
 template <typename Row>
-inline std::string TableMeaningValue(DecodeContext& ctx, int at, int firstBit, int lastBit,
+inline std::string TableMeaningValue(const OctetView& octets, int at, int firstBit, int lastBit,
                                      std::span<const Row> rows, std::string_view fallback) {
-    OctetView::BitMapValue field =
-        CellView(ctx.Buffer(), at).BitMapAndValue(0, firstBit - 1, lastBit - 1);
+    OctetView::BitMapValue field = octets.BitMapAndValue(at, firstBit - 1, lastBit - 1);
     std::string out = std::move(field.map);
     out += ", ";
     out += std::to_string(field.value);
@@ -45,13 +48,13 @@ inline std::string TableMeaningValue(DecodeContext& ctx, int at, int firstBit, i
     out += LookupText(rows, field.value, fallback);
     return out;
 }
-inline std::string MeaningValue(DecodeContext& ctx, int at, int firstBit, int lastBit,
+inline std::string MeaningValue(const OctetView& octets, int at, int firstBit, int lastBit,
                                 std::span<const ValueText> rows, std::string_view fallback) {
-    return TableMeaningValue(ctx, at, firstBit, lastBit, rows, fallback);
+    return TableMeaningValue(octets, at, firstBit, lastBit, rows, fallback);
 }
-inline std::string MeaningValue(DecodeContext& ctx, int at, int firstBit, int lastBit,
+inline std::string MeaningValue(const OctetView& octets, int at, int firstBit, int lastBit,
                                 std::span<const RangeText> rows, std::string_view fallback) {
-    return TableMeaningValue(ctx, at, firstBit, lastBit, rows, fallback);
+    return TableMeaningValue(octets, at, firstBit, lastBit, rows, fallback);
 }
 
 // Labels said to be in upper case go through the framework's ASCII upper case.

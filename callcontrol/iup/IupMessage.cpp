@@ -92,11 +92,13 @@ std::string Hex2(int value) {
             kDigits[static_cast<std::size_t>(value & 0xF)]};
 }
 
-// The contents of a message, chosen by its abbreviation. Messages without
-// contents end after their heading line.
-void DecodeContents(DecodeContext& ctx, std::string_view abbreviation, int first, int last) {
+// The contents of a message, chosen by its abbreviation, from the view's
+// cursor on; `count` is the message's count of contents octets (the view may
+// go on past them). Messages without contents end after their heading line.
+void DecodeContents(DecodeContext& ctx, std::string_view abbreviation, const OctetView& octets,
+                    int count) {
     constexpr std::string_view kIndent = " ";
-    using ContentsDecoder = int (*)(DecodeContext&, int, std::string_view);
+    using ContentsDecoder = int (*)(DecodeContext&, const OctetView&, std::string_view);
     struct Row {
         std::string_view abbreviation;
         ContentsDecoder decode;
@@ -122,32 +124,36 @@ void DecodeContents(DecodeContext& ctx, std::string_view abbreviation, int first
     if (abbreviation == "IAM" || abbreviation == "IFAM") {
         std::int16_t cliIncluded = 0;
         const int address =
-            DecodeIupMessageIndicators(ctx, first, kIndent, cliIncluded, abbreviation);
-        const int after = DecodeIupCalledAddress(ctx, address, abbreviation, kIndent);
-        if (cliIncluded != 0 && after <= last) DecodeIupLineIdentity(ctx, after, kIndent);
+            DecodeIupMessageIndicators(ctx, octets, kIndent, cliIncluded, abbreviation);
+        const int after = address + DecodeIupCalledAddress(ctx, OctetsFrom(octets, address),
+                                                           abbreviation, kIndent);
+        if (cliIncluded != 0 && after < count) {
+            DecodeIupLineIdentity(ctx, OctetsFrom(octets, after), kIndent);
+        }
         return;
     }
     if (abbreviation == "SAM" || abbreviation == "FAM") {
-        DecodeIupSubsequentAddress(ctx, first, abbreviation, kIndent);
+        DecodeIupSubsequentAddress(ctx, octets, abbreviation, kIndent);
         return;
     }
     if (abbreviation == "CNA") {
         int reason = 0;
-        const int next = DecodeIupCnaReason(ctx, first, reason, kIndent);
-        DecodeIupCnaDiagnostics(ctx, next, reason, kIndent);
+        const int next = DecodeIupCnaReason(ctx, octets, reason, kIndent);
+        DecodeIupCnaDiagnostics(ctx, OctetsFrom(octets, next), reason, kIndent);
         return;
     }
     if (abbreviation == "SWP") {
-        DecodeIupReservedOctet(ctx, DecodeIupServiceIndicatorCode(ctx, first, kIndent), kIndent);
+        const int next = DecodeIupServiceIndicatorCode(ctx, octets, kIndent);
+        DecodeIupReservedOctet(ctx, OctetsFrom(octets, next), kIndent);
         return;
     }
     if (abbreviation == "REL") {
-        if (first <= last) DecodeIupReleaseReason(ctx, first, kIndent);
+        if (count > 0) DecodeIupReleaseReason(ctx, octets, kIndent);
         return;
     }
     const auto row = std::find_if(std::begin(kRows), std::end(kRows),
                                   [&](const Row& r) { return r.abbreviation == abbreviation; });
-    if (row != std::end(kRows)) row->decode(ctx, first, kIndent);
+    if (row != std::end(kRows)) row->decode(ctx, octets, kIndent);
 }
 
 }  // namespace
@@ -184,10 +190,11 @@ const std::string& GetIupCurrentName(DecodeContext& ctx) {
 
 void DecodeIupMessage(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                       std::int16_t printCic) {
-    const int label = index;
     ctx.Printer().SetProtocolName("IUP");
     ctx.Printer().PrintLine("", "DATA - UK - IUP ", "", 0);
-    const OctetView header = CellView(ctx.Buffer(), label);
+    // The layouts are read as they stand, so the view goes on to the end of
+    // the buffer.
+    const OctetView header = CellRange(ctx.Buffer(), index, kToBufferEnd);
     const int cic = header.Bits(0, 4, 4) + 16 * header.ReadAt(1).value_or(0);
     if (printCic == -1) ctx.Printer().PrintLine("", " CIC", std::to_string(cic));
     const int h0 = header.ReadAt(2).value_or(0);
@@ -198,29 +205,29 @@ void DecodeIupMessage(DecodeContext& ctx, std::int16_t index, std::int16_t lengt
                             "0x" + Hex2(h1) + " 0x" + Hex2(h0));
     // The state may change under a nested decode; the abbreviation is copied.
     const std::string abbreviation = state.abbreviation;
-    DecodeContents(ctx, abbreviation, label + 4, label + length);
+    DecodeContents(ctx, abbreviation, OctetsFrom(header, 4), length - 3);
     ctx.Printer().SetProtocolName("");
 }
 
-int DecodeIupEnvelopedIsup(DecodeContext& ctx, int index, std::string_view indent) {
+int DecodeIupEnvelopedIsup(DecodeContext& ctx, const OctetView& octets, std::string_view indent) {
     EmptyValueLine(ctx, indent, Upper("ISUP Message"));
-    const OctetView lengthOctets = CellView(ctx.Buffer(), index);
-    const int n = lengthOctets.ReadAt(0).value_or(0) + 256 * lengthOctets.Bits(1, 0, 1);
+    const int n = octets.ReadAt(0).value_or(0) + 256 * octets.Bits(1, 0, 1);
     const bool inRange = n >= 2 && n <= 263;
     ctx.Printer().PrintLine(
         indent, " Message Length",
         std::to_string(n) + ", " + (inRange ? "ISUP message length" : "Reserved"));
-    ctx.Printer().PrintLine(indent, " Reserved", FieldValue(ctx, index + 1, 2, 8));
+    ctx.Printer().PrintLine(indent, " Reserved", FieldValue(octets, 1, 2, 8));
     EmptyValueLine(ctx, indent, " ISUP Message Octets");
     if (n >= 1 && n <= 263) {
         for (int i = 1; i <= n; ++i) {
             ctx.Printer().PrintLine(indent, "  Octet-" + std::to_string(i),
-                                    OctetValue(ctx, index + 1 + i));
+                                    OctetValue(octets, 1 + i));
         }
     }
-    DecodeCallControlMessage(ctx, static_cast<std::int16_t>(index + 2),
+    // The engine reads the ISUP message in place, from its buffer index.
+    DecodeCallControlMessage(ctx, static_cast<std::int16_t>(octets.Position() + 2),
                              ctx.Options().GetIsupConfigFileName(), "ISUP", 0, -1);
-    return index + 2 + n;
+    return 2 + n;
 }
 
 }  // namespace quorvan

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "callcontrol/isup/IsupItuDecoders.h"
+#include "framework/OctetView.h"
 #include "tests/callcontrol/isup/IsupItuFixture.h"
 
 namespace quorvan::cctest {
@@ -112,7 +113,7 @@ TEST_F(IsupItuTest, OctetTwoFieldOrderPerParameter) {
 TEST_F(IsupItuTest, CallingPartyNumberTakesItsName) {
     qd.ClearMessageBuffer();
     Load(kAt, "03 13 21 43");
-    DecodeItuCallingPartyNumber(qd, kAt, 4, "Last Diverting Line Identity");
+    DecodeItuCallingPartyNumber(qd, OctetView(qd, kAt, kAt + 4), "Last Diverting Line Identity");
     EXPECT_EQ(Value("Last Diverting Line Identity"), "1234");
 }
 

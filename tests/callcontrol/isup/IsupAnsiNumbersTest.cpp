@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "callcontrol/isup/IsupAnsiDecoders.h"
+#include "framework/OctetView.h"
 #include "tests/callcontrol/isup/IsupItuFixture.h"
 
 namespace quorvan::cctest {
@@ -128,15 +129,13 @@ TEST_F(IsupAnsiNumbersTest, NatureOfAddressTables) {
     }
 }
 
-TEST_F(IsupAnsiNumbersTest, RedirectingNumberMovesTheIndex) {
+TEST_F(IsupAnsiNumbersTest, RedirectingNumberCountsTheOctetsItRead) {
     qd.ClearMessageBuffer();
     Load(kAt, "03 10 21 43");
-    int index = kAt;
-    DecodeAnsiRedirectingNumber(qd, index, 4, "Redirecting number");
-    EXPECT_EQ(index, kAt + 4);
-    index = kAt;
-    DecodeAnsiRedirectingNumber(qd, index, 1, "Redirecting number");
-    EXPECT_EQ(index, kAt);
+    EXPECT_EQ(DecodeAnsiRedirectingNumber(qd, OctetView(qd, kAt, kAt + 4), "Redirecting number"),
+              4);
+    EXPECT_EQ(DecodeAnsiRedirectingNumber(qd, OctetView(qd, kAt, kAt + 1), "Redirecting number"),
+              0);
 }
 
 TEST_F(IsupAnsiNumbersTest, GenericAddressByQualifier) {

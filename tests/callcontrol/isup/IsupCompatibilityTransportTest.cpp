@@ -56,6 +56,23 @@ TEST_F(IsupCompatibilityTest, TransportedDecodersRejectShortLengths) {
     }
 }
 
+// The decoders that read on past a short parameter (user teleservice
+// information, forward GVNS, ANSI network transport) still report a length
+// below 1 with the error line alone: the octets after the parameter are not
+// dumped as its own.
+TEST_F(IsupCompatibilityTest, ReadingOnPastTheParameterNotForAnEmptyOne) {
+    for (const int number : {1052, 1076, 2239}) {
+        for (const int length : {0, -1}) {
+            qd.ClearMessageBuffer();
+            Load(kAt, "91 81 05 21 43");
+            sink.Clear();
+            DecodeParameterByNumber(qd, number, kAt, length);
+            EXPECT_EQ(Lines2(), (Shown{{"", kInvalid}})) << number << " " << length << "\n"
+                                                         << sink.Text();
+        }
+    }
+}
+
 TEST_F(IsupCompatibilityTest, OneEntryNamedFromTheConfiguration) {
     LoadNames();
     Decode(1057, "39 80");

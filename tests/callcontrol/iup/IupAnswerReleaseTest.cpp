@@ -100,8 +100,8 @@ TEST_F(IupAnswerReleaseTest, AddressCompleteAndAnswer) {
 
     Load(40, "00 00 00 00");
     qd.SetProtocolName("IUP");
-    EXPECT_EQ(DecodeIupAddressComplete(qd, 40, " "), 43);
-    EXPECT_EQ(DecodeIupAnswer(qd, 40, " "), 41);
+    EXPECT_EQ(DecodeIupAddressComplete(qd, At(40), " "), 3);
+    EXPECT_EQ(DecodeIupAnswer(qd, At(40), " "), 1);
 }
 
 TEST_F(IupAnswerReleaseTest, ConnectionNotAdmittedAndRelease) {
@@ -157,10 +157,10 @@ TEST_F(IupAnswerReleaseTest, ConnectionNotAdmittedAndRelease) {
     Load(40, "08 01");
     qd.SetProtocolName("IUP");
     int reason = -1;
-    EXPECT_EQ(DecodeIupCnaReason(qd, 40, reason, " "), 41);
+    EXPECT_EQ(DecodeIupCnaReason(qd, At(40), reason, " "), 1);
     EXPECT_EQ(reason, 8);
-    EXPECT_EQ(DecodeIupCnaDiagnostics(qd, 41, reason, " "), 42);
-    EXPECT_EQ(DecodeIupReleaseReason(qd, 40, " "), 41);
+    EXPECT_EQ(DecodeIupCnaDiagnostics(qd, At(41), reason, " "), 1);
+    EXPECT_EQ(DecodeIupReleaseReason(qd, At(40), " "), 1);
 }
 
 TEST_F(IupAnswerReleaseTest, ReservedOctetMessages) {
@@ -261,7 +261,7 @@ TEST_F(IupAnswerReleaseTest, CallDropBack) {
     // The result is the translated address's.
     Load(40, "00 00 00 00 03 21 F3");
     qd.SetProtocolName("IUP");
-    EXPECT_EQ(DecodeIupCallDropBack(qd, 40, " "), 47);
+    EXPECT_EQ(DecodeIupCallDropBack(qd, At(40), " "), 7);
     // Every octet of the message was read.
     Decode("03 0A 82 80 03 AA BB CC 01 25 21 02 34");
     for (int k = kLabel + 1; k <= kLabel + 14; ++k) {
@@ -347,8 +347,8 @@ TEST_F(IupAnswerReleaseTest, SwapAndServiceIndicatorCodes) {
     EXPECT_TRUE(HasLine(FieldLine("   Reserved", "01011010, 0x5A")));
     Load(40, "80 00 00");
     qd.SetProtocolName("IUP");
-    EXPECT_EQ(DecodeIupServiceIndicatorCode(qd, 40, ""), 42);
-    EXPECT_EQ(DecodeIupServiceIndicatorCode(qd, 41, ""), 42);
+    EXPECT_EQ(DecodeIupServiceIndicatorCode(qd, At(40), ""), 2);
+    EXPECT_EQ(DecodeIupServiceIndicatorCode(qd, At(41), ""), 1);
 }
 
 TEST_F(IupAnswerReleaseTest, CompositeServiceTypes) {
@@ -535,7 +535,7 @@ TEST_F(IupAnswerReleaseTest, FacilityIndicatorCodeNotes) {
     for (const Case& c : cases) {
         Load(40, c.octets);
         sink.Clear();
-        EXPECT_EQ(DecodeIupFacilityIndicatorCode(qd, 40, c.simType), 42);
+        EXPECT_EQ(DecodeIupFacilityIndicatorCode(qd, At(40), c.simType), 2);
         EXPECT_EQ(Value("Facility Indicator Code (FIC)"), c.value) << c.octets;
     }
 }
@@ -546,7 +546,7 @@ TEST_F(IupAnswerReleaseTest, NetworkAddressExtensionCharacters) {
     Load(40, "04 41 0A 7F 0D");
     qd.SetProtocolName("IUP");
     sink.Clear();
-    EXPECT_EQ(DecodeIupNetworkAddressExtension(qd, 40), 45);
+    EXPECT_EQ(DecodeIupNetworkAddressExtension(qd, At(40)), 5);
     const LabelValues expected = {
         {"Network Address Extension (NAE)", ""}, {"NAE Character Count", "00000100, 4"},
         {"NAE Character", "01000001, 65, = A"},  {"NAE Character", "00001010, 10, =  "},
@@ -561,10 +561,10 @@ TEST_F(IupAnswerReleaseTest, NetworkAddressExtensionCharacters) {
     // letters; the code in decimal, least significant octet first.
     Load(40, "BA DC FF FF");
     sink.Clear();
-    EXPECT_EQ(DecodeIupCugInterlockCode(qd, 40), 44);
+    EXPECT_EQ(DecodeIupCugInterlockCode(qd, At(40)), 4);
     EXPECT_EQ(Value("DATA/INTERIM NETWORK ID CODE (DNIC)/(INIC)"), "ABCD");
     EXPECT_EQ(Value("CUG Interlock Code"), "65535");
-    EXPECT_EQ(DecodeIupSpareOctet(qd, 40), 41);
+    EXPECT_EQ(DecodeIupSpareOctet(qd, At(40)), 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "callcontrol/iup/Iup.h"
+#include "framework/OctetView.h"
 #include "tests/callcontrol/isup/IsupItuFixture.h"
 
 namespace quorvan::cctest {
@@ -37,6 +38,10 @@ class IupTest : public CallControlTest {
         const int last = kLabel + static_cast<int>(Octets(hex).size()) - 1;
         DecodeIupMessage(qd, kLabel, static_cast<std::int16_t>(last - kLabel), 0);
     }
+
+    // The view the message decoder hands a contents decoder: from buffer
+    // cell `index` to the end of the buffer.
+    OctetView At(int index) { return CellRange(qd, index, kToBufferEnd); }
 
     // Label and value of the IUP lines after the message's heading line.
     LabelValues ContentLines() const {

@@ -315,14 +315,14 @@ TEST_F(IupTest, CalledAddressFollowsTheCurrentMessage) {
     Load(20, "05 21 43 F5");
     qd.SetProtocolName("IUP");
     sink.Clear();
-    EXPECT_EQ(DecodeIupCalledAddress(qd, 20, "CDB", " "), 21);
+    EXPECT_EQ(DecodeIupCalledAddress(qd, At(20), "CDB", " "), 1);
     EXPECT_EQ(Labels(), (std::vector<std::string>{"CDB TRANSLATED ADDRESS"}));
     // With CDB current the count is printed, the PRI is not.
     Decode("03 0A ");
     Load(20, "05 21 43 F5");
     qd.SetProtocolName("IUP");
     sink.Clear();
-    EXPECT_EQ(DecodeIupCalledAddress(qd, 20, "CDB", " "), 24);
+    EXPECT_EQ(DecodeIupCalledAddress(qd, At(20), "CDB", " "), 4);
     EXPECT_EQ(Labels(), (std::vector<std::string>{"CDB TRANSLATED ADDRESS", "Octet-1",
                                                   "Number of called address signals",
                                                   "Octet-2 to Octet-4", "Called Address"}));
@@ -385,8 +385,8 @@ TEST_F(IupTest, PartyCategories) {
     for (const Case& c : cases) {
         qd.SetOctetDecimal(30, 0xC0 | c.value);
         sink.Clear();
-        EXPECT_EQ(DecodeIupCallingPartyCategory(qd, 30, " "), 30);
-        EXPECT_EQ(DecodeIupCalledPartyCategory(qd, 30, " "), 30);
+        DecodeIupCallingPartyCategory(qd, At(30), " ");
+        DecodeIupCalledPartyCategory(qd, At(30), " ");
         const std::string bits = GetBitmapAndDecimalValue(c.value, 0, 5, 8);
         EXPECT_EQ(Value("Calling Party Category (CPC)"), bits + ", " + c.calling) << c.value;
         EXPECT_EQ(Value("Called Party Category"), bits + ", " + c.called) << c.value;
@@ -434,9 +434,9 @@ TEST_F(IupContentsTest, NodalAndUserToUserDataBlocks) {
     EXPECT_TRUE(HasLine(FieldLine("   USER-TO-USER DATA", "")));
     // The results: after the last data octet.
     Load(40, "00 03 11 22 33");
-    EXPECT_EQ(DecodeIupUserToUser(qd, 40, " "), 45);
+    EXPECT_EQ(DecodeIupUserToUser(qd, At(40), " "), 5);
     Load(40, "00 00 00");
-    EXPECT_EQ(DecodeIupNodalEndToEndData(qd, 40, " "), 43);
+    EXPECT_EQ(DecodeIupNodalEndToEndData(qd, At(40), " "), 3);
 }
 
 TEST_F(IupContentsTest, AdditionalCallInformation) {
@@ -610,9 +610,9 @@ TEST_F(IupContentsTest, AciTypeThreeAndNameQualifiers) {
         EXPECT_EQ(GetIupNameQualifierText(c.identityQualifier, c.nameBit), c.text);
     }
     qd.SetOctetDecimal(50, 0xF7);
-    EXPECT_EQ(GetIupIdentityQualifier(qd, 50), 0);
+    EXPECT_EQ(GetIupIdentityQualifier(At(50)), 0);
     qd.SetOctetDecimal(50, 0x08);
-    EXPECT_EQ(GetIupIdentityQualifier(qd, 50), 1);
+    EXPECT_EQ(GetIupIdentityQualifier(At(50)), 1);
     EXPECT_EQ(GetIupInformationCodeName(12), "Presentation number line identification");
     EXPECT_EQ(GetIupInformationCodeName(255), "Reserved");
 }
@@ -689,7 +689,7 @@ TEST_F(IupTest, ShortPartialLineIdentity) {
     Load(60, "21 43 65 87 01 02 03 04 05");
     qd.SetProtocolName("IUP");
     sink.Clear();
-    EXPECT_EQ(DecodeIupPartialLineIdentity(qd, 60, "  ", 0, 0, 0), 69);
+    EXPECT_EQ(DecodeIupPartialLineIdentity(qd, At(60), "  ", 0, 0, 0), 9);
     const LabelValues expected = {
         {"Type of Switch", "12, BCD Number"},
         {"Public Network Operator (PNO) Identity", "345, BCD Number"},
@@ -706,13 +706,13 @@ TEST_F(IupTest, ShortPartialLineIdentity) {
     EXPECT_TRUE(
         HasLine(FieldLine("  Octet-5", "00000001, 0x01, Reserved for bilateral agreement")));
     sink.Clear();
-    EXPECT_EQ(DecodeIupPartialLineIdentity(qd, 60, "  ", 0, -1, 0), 69);
+    EXPECT_EQ(DecodeIupPartialLineIdentity(qd, At(60), "  ", 0, -1, 0), 9);
     EXPECT_TRUE(HasLine("PARTIAL CALLED LINE IDENTITY "));
     // Marks and facility marks without their headings.
     sink.Clear();
-    EXPECT_EQ(DecodeIupBasicServiceMarks(qd, 60, -1, "  ", 0), 62);
-    EXPECT_EQ(DecodeIupOriginatingFacilityMarks(qd, 60, "  ", 0), 62);
-    EXPECT_EQ(DecodeIupTerminatingFacilityMarks(qd, 60, "  ", 0), 62);
+    EXPECT_EQ(DecodeIupBasicServiceMarks(qd, At(60), -1, "  ", 0), 2);
+    EXPECT_EQ(DecodeIupOriginatingFacilityMarks(qd, At(60), "  ", 0), 2);
+    EXPECT_EQ(DecodeIupTerminatingFacilityMarks(qd, At(60), "  ", 0), 2);
     EXPECT_FALSE(HasLine("MARKS"));
 }
 
@@ -761,7 +761,7 @@ TEST_F(IupTest, EnvelopedIsupLengthAndHandOver) {
         EXPECT_EQ(Value("Octet-1").has_value(), c.octetLines) << c.lengthOctets;
     }
     Load(70, "05 00 10 00");
-    EXPECT_EQ(DecodeIupEnvelopedIsup(qd, 70, " "), 77);
+    EXPECT_EQ(DecodeIupEnvelopedIsup(qd, At(70), " "), 7);
 }
 
 }  // namespace
