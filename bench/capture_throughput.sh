@@ -37,6 +37,11 @@
 # "200000 2000000" by default, so that a long trace shows its memory flat;
 # "" leaves them out).
 #
+# WORKERS (default "", none) names worker counts ("4 8") for more quorvan
+# runs to /dev/null, in the same turns, each shared out between that many
+# workers ("-w N"): their figures and their ratio to one worker and to
+# tshark follow the others'.
+#
 # The figures are a measurement, not a test: nothing here fails on a number.
 set -eu
 
@@ -53,6 +58,7 @@ FILES=${FILES:-1}
 DD=${DD:-1}
 OFF=${OFF:-0}
 REPEAT=${REPEAT:-5}
+WORKERS=${WORKERS:-}
 
 for tool in mergecap editcap capinfos bc dd; do
     command -v "$tool" >/dev/null 2>&1 || { echo "missing tool: $tool" >&2; exit 2; }
@@ -164,14 +170,15 @@ timed() {
     awk -v o="$octets" '{print $1, $3 + $4, $2, o}' "$WORK/time.txt" >>"$WORK/runs.$key"
 }
 
-# quorvan_run KEY CAPTURE CONFIGURATION FILE|-: one decode, to the file or
-# (with "-") to /dev/null through standard output.
+# quorvan_run KEY CAPTURE CONFIGURATION FILE|- [WORKERS]: one decode, to the
+# file or (with "-") to /dev/null through standard output, by one worker or
+# by WORKERS.
 quorvan_run() {
     if [ "$4" = - ]; then
-        QUORVAN_HOME="$WORK/home" timed "$1" /dev/null "$QUORVAN" -i "$2" -o - -c "$3"
+        QUORVAN_HOME="$WORK/home" timed "$1" /dev/null "$QUORVAN" -i "$2" -o - -c "$3" -w "${5:-1}"
     else
         rm -f "$4"
-        QUORVAN_HOME="$WORK/home" timed "$1" /dev/null "$QUORVAN" -i "$2" -o "$4" -c "$3"
+        QUORVAN_HOME="$WORK/home" timed "$1" /dev/null "$QUORVAN" -i "$2" -o "$4" -c "$3" -w "${5:-1}"
         wc -c <"$4" >"$WORK/octets.$1"
         rm -f "$4"
     fi
@@ -263,6 +270,9 @@ for mix in $MIXES; do
                 [ "$TSHARK" != 0 ] && tshark_run t_file "$WORK/timed.pcap" "$OUTDIR/tshark.txt"
             fi
             [ "$OFF" != 0 ] && quorvan_run q_off "$WORK/timed.pcap" "$WORK/OFF.ICF" -
+            for w in $WORKERS; do
+                quorvan_run "q_w$w" "$WORK/timed.pcap" "$CONFIG" - "$w"
+            done
             r=$((r + 1))
         done
         report q_null "quorvan, to /dev/null" "$size"
@@ -272,11 +282,23 @@ for mix in $MIXES; do
             [ "$TSHARK" != 0 ] && report t_file "tshark -V, to a file" "$size"
         fi
         [ "$OFF" != 0 ] && report q_off "quorvan, interpretation off, null" "$size"
+        for w in $WORKERS; do
+            report "q_w$w" "quorvan -w $w, to /dev/null" "$size"
+        done
         if [ "$TSHARK" != 0 ]; then
             echo "  ratio tshark/quorvan (all interpreted):"
             ratios q_null t_null "to /dev/null"
             [ "$FILES" != 0 ] && ratios q_file t_file "to a file"
             [ "$OFF" != 0 ] && ratios q_off t_null "interpretation off, to /dev/null"
+            for w in $WORKERS; do
+                ratios "q_w$w" t_null "$w workers, to /dev/null"
+            done
+        fi
+        if [ -n "$WORKERS" ]; then
+            echo "  ratio one worker/N workers (to /dev/null):"
+            for w in $WORKERS; do
+                ratios "q_w$w" q_null "$w workers"
+            done
         fi
         if [ "$DD" != 0 ] && [ "$FILES" != 0 ]; then
             echo "  write limit: quorvan's octets written by dd to the same folder:"

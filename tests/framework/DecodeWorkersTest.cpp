@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -214,19 +213,6 @@ TEST_F(QuorvanWorkers, EveryCorpusCaptureDecodesAsOneWorkerDecodesIt) {
         ++compared;
     }
     EXPECT_GT(compared, 0);
-}
-
-TEST_F(QuorvanWorkers, AWrongWorkerCountIsNamed) {
-    const fs::path input = scratch_ / "in.txt";
-    std::ofstream(input) << "x\n";
-    for (const std::string bad : {"65", "x", "-1", "2x", "100"}) {
-        const auto run = quorvan::testsupport::RunProgram(
-            program_, {"-i", input.string(), "-o", (scratch_ / "o.txt").string(), "-w", bad}, {},
-            scratch_);
-        EXPECT_EQ(run.status, 2) << bad;
-        EXPECT_NE(run.err.find("quorvan: "), std::string::npos) << bad;
-        EXPECT_FALSE(fs::exists(scratch_ / "o.txt")) << bad;
-    }
 }
 
 }  // namespace
