@@ -74,10 +74,10 @@ void LapdPayload(DecodeContext& ctx, hub::HubMessage& msg) {
 // message: the last two identifier octets of the DATA chunk are borrowed for
 // it and restored afterwards.
 void SctpPayloadBicc(DecodeContext& ctx, const SctpPayload& p) {
-    const int payloadLength = p.chunkEnd - p.payload;
+    const int payloadLength = p.payload.Remaining();
     if (payloadLength <= 0) return;
-    const int lengthLow = p.chunk + 14;
-    const int lengthHigh = p.chunk + 15;
+    const int lengthLow = p.chunk.Position() + 14;
+    const int lengthHigh = p.chunk.Position() + 15;
     ctx.Printer().SetProtocolName("BICC");
     ctx.Buffer().SetOctetDecimal(lengthLow, payloadLength & 0xFF);
     ctx.Buffer().SetOctetDecimal(lengthHigh, (payloadLength >> 8) & 0xFF);

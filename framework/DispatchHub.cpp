@@ -204,7 +204,8 @@ void DecodeMtp3FromLength(DecodeContext& ctx, HubMessage& msg, int length) {
     SetAuditRange(ctx, index + 3, index + length + 3);
     int e = index;
     if (const RoutingLabelDecoder label = FindRoutingLabel(ctx.Message().GetMtp3Standard())) {
-        e = label(ctx, index, ctx.Message().GetMTPData());
+        e = label(ctx, OctetView(ctx.Buffer(), index, index + length + 3),
+                  ctx.Message().GetMTPData());
     }
     DecodeMtp3User(ctx, msg, e);
     PrintEndLines(ctx, false);

@@ -107,8 +107,10 @@ bool HandOffMtp3User(DecodeContext& ctx, int si, const Mtp3UserCall& call);
 
 // ---- By MTP3 standard: routing label -------------------------------------------------------
 
-// Decodes the routing label from index; returns the index of its last octet.
-using RoutingLabelDecoder = int (*)(DecodeContext&, int index, MTPData& mtp);
+// Decodes the routing label of the MSU the view holds, from its two SIF
+// length octets to its last SIF octet; returns the buffer cell of the
+// label's last octet (where the user part begins after).
+using RoutingLabelDecoder = int (*)(DecodeContext&, const OctetView& msu, MTPData& mtp);
 
 void RegisterRoutingLabel(int standard, RoutingLabelDecoder decoder);
 RoutingLabelDecoder FindRoutingLabel(int standard);
@@ -134,9 +136,8 @@ SccpUserDecoder FindSccpUser(std::string_view word);
 // ---- By SCTP payload protocol identifier -------------------------------------------------
 
 struct SctpPayload {
-    int chunk = 0;     // index of the DATA chunk's first octet
-    int payload = 0;   // index of the first payload octet
-    int chunkEnd = 0;  // index after the chunk
+    OctetView chunk;    // the DATA chunk, from its first octet to its end
+    OctetView payload;  // the user data, from its first octet to the chunk's end
     SccpMessageInfo* sccp = nullptr;
 };
 

@@ -49,7 +49,7 @@ template <class Slot>
 void Append(DecodeContext& ctx, Slot& slot, int p, int length) {
     const int room = kSccpSegmentCells - slot.count;
     const int n = std::clamp(length, 0, std::max(room, 0));
-    const OctetView data = CellView(ctx.Buffer(), p);
+    const OctetView data = CellRange(ctx.Buffer(), p, n);
     // The octets in the message array are copied at once; any past it (or
     // past the buffer) octet by octet, 0 where there is none.
     const std::span<const std::uint8_t> cells = data.PeekOctets();

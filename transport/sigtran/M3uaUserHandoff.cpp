@@ -4,6 +4,7 @@
 
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
@@ -25,8 +26,11 @@ int LabelOctets(int standard) {
 
 }  // namespace
 
-bool HandOffM3uaUserData(DecodeContext& ctx, int si, int slsIndex, int lastOctet,
+bool HandOffM3uaUserData(DecodeContext& ctx, int si, const OctetView& userData,
                          SccpMessageInfo& sccp) {
+    // The user decoders take the octet before their first and their last.
+    const int slsIndex = userData.Position() - 1;
+    const int lastOctet = userData.End() - 1;
     const int standard = ctx.Message().GetMtp3Standard();
     const std::string word = ctx.Message().GetMtp3SiUser(standard, si);
     if (word.empty()) return false;
