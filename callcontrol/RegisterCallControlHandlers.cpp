@@ -89,17 +89,17 @@ void SctpPayloadBicc(DecodeContext& ctx, const SctpPayload& p) {
 }
 
 void Mtp3UserIsup(DecodeContext& ctx, const Mtp3UserCall& call) {
-    DecodeCallControlMessage(ctx, Narrow(call.userIndex), ctx.Options().GetIsupConfigFileName(),
-                             "ISUP", -1, 0);
+    DecodeCallControlMessage(ctx, Narrow(call.user.Position() - 1),
+                             ctx.Options().GetIsupConfigFileName(), "ISUP", -1, 0);
 }
 
 void Mtp3UserAal2(DecodeContext& ctx, const Mtp3UserCall& call) {
-    DecodeAal2Message(ctx, Narrow(call.userIndex), Narrow(call.lastOctet));
+    DecodeAal2Message(ctx, Narrow(call.user.Position() - 1), Narrow(call.user.End() - 1));
 }
 
 void Mtp3UserBicc(DecodeContext& ctx, const Mtp3UserCall& call) {
-    DecodeCallControlMessage(ctx, Narrow(call.userIndex), ctx.Options().GetBiccConfigFileName(),
-                             "BICC", 0, 0);
+    DecodeCallControlMessage(ctx, Narrow(call.user.Position() - 1),
+                             ctx.Options().GetBiccConfigFileName(), "BICC", 0, 0);
 }
 
 class Seam final : public CallControlSeam {

@@ -71,9 +71,10 @@ enum class Mtp3Path { Mtp3, M3ua };
 
 struct Mtp3UserCall {
     Mtp3Path path = Mtp3Path::Mtp3;
-    int standard = 0;                 // MTP standard of the message
-    int userIndex = 0;                // last octet before the user part (label end or SLS octet)
-    int lastOctet = 0;                // last octet of the user part as the user takes it
+    int standard = 0;  // MTP standard of the message
+    // The user part: from the octet after the routing label (or after the
+    // SLS octet of M3UA) to its last octet as the user takes it.
+    OctetView user;
     int directionFlag = 0;            // handed to SCCP: -1 or 0
     int traceType = 0;                // MTP3 path: stored in the SCCP record for SCCP
     SccpMessageInfo* sccp = nullptr;  // the record SCCP fills; nullptr: the decoder's

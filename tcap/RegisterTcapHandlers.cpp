@@ -27,11 +27,9 @@ int HandOffTcap(DecodeContext& ctx, const HandOff&) {
     return 0;
 }
 
-// Data type 254: the GCP message (the decoder takes the index before its
-// first octet and the index of its last).
+// Data type 254: the GCP message.
 int HandOffGcp(DecodeContext& ctx, const HandOff& a) {
-    DecodeGCP(ctx, static_cast<std::int16_t>(a.octets.Position() - 1),
-              static_cast<std::int16_t>(a.octets.End() - 1), a.dumpFirst ? -1 : 0);
+    DecodeGCP(ctx, a.octets, a.dumpFirst);
     return 0;
 }
 
@@ -55,8 +53,7 @@ void SctpPayloadGcp(DecodeContext& ctx, const SctpPayload& p) {
 }
 
 void Mtp3UserGcp(DecodeContext& ctx, const Mtp3UserCall& call) {
-    DecodeGCP(ctx, static_cast<std::int16_t>(call.userIndex),
-              static_cast<std::int16_t>(call.lastOctet), 0);
+    DecodeGCP(ctx, call.user, false);
 }
 
 // SCCP user TCAP: the data the SCCP record describes.

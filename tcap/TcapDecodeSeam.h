@@ -20,9 +20,8 @@ OctetView TcapUserData(DecodeContext& ctx, const SccpMessageInfo& info);
 // gives the addresses and the length printed.
 void DecodeTcap(DecodeContext& ctx, const OctetView& data, SccpMessageInfo& info);
 
-// Decodes the GCP data from index + 1 to lastOctet. printFlag -1 dumps the
-// data as "DATA" first. Does nothing while capture export is on.
-void DecodeGCP(DecodeContext& ctx, std::int16_t index, std::int16_t lastOctet,
-               std::int16_t printFlag);
+// Decodes the GCP message of the view (from its cursor on). dumpFirst: the
+// octets are dumped as "DATA" first. Does nothing while capture export is on.
+void DecodeGCP(DecodeContext& ctx, const OctetView& message, bool dumpFirst);
 
 }  // namespace quorvan

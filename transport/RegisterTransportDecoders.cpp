@@ -35,11 +35,9 @@ int HandOffMtp2(DecodeContext& ctx, const HandOff& a) {
     return DecodeMtp2(ctx, a.octets);
 }
 
-// 243: the SCCP message from its message type octet on (the decoder takes
-// the index before it).
+// 243: the SCCP message from its message type octet on.
 int HandOffSccp(DecodeContext& ctx, const HandOff& a) {
-    DecodeSccpMessage(ctx, Narrow(a.octets.Position() - 1), ctx.Message().GetSccpMessageInfo(),
-                      Narrow(a.direction));
+    DecodeSccpMessage(ctx, a.octets, ctx.Message().GetSccpMessageInfo(), Narrow(a.direction));
     return 0;
 }
 
@@ -78,39 +76,33 @@ void M3uaPayload(DecodeContext& ctx, const SctpPayload& p) {
 
 // ---- MTP3 users ----------------------------------------------------------------------------
 
-// The user part, from the octet after the label (or the SLS octet) to the
-// last octet the user takes.
-OctetView UserPart(DecodeContext& ctx, const Mtp3UserCall& call) {
-    return OctetView(ctx.Buffer(), call.userIndex + 1, call.lastOctet + 1);
-}
-
 void Snmm(DecodeContext& ctx, const Mtp3UserCall& call) {
     if (call.standard == kMtpAnsi) {
-        DecodeAnsiNetworkManagement(ctx, UserPart(ctx, call));
+        DecodeAnsiNetworkManagement(ctx, call.user);
     } else {
-        DecodeItuNetworkManagement(ctx, UserPart(ctx, call));
+        DecodeItuNetworkManagement(ctx, call.user);
     }
 }
 
 void Sntmm(DecodeContext& ctx, const Mtp3UserCall& call) {
     if (call.standard == kMtpAnsi) {
-        DecodeAnsiSignallingTest(ctx, UserPart(ctx, call));
+        DecodeAnsiSignallingTest(ctx, call.user);
     } else if (call.standard == kMtpJapan) {
-        DecodeTtcSignallingTest(ctx, UserPart(ctx, call));
+        DecodeTtcSignallingTest(ctx, call.user);
     } else {
-        DecodeItuSignallingTest(ctx, UserPart(ctx, call));
+        DecodeItuSignallingTest(ctx, call.user);
     }
 }
 
 void SccpUser(DecodeContext& ctx, const Mtp3UserCall& call) {
     SccpMessageInfo& info = call.sccp != nullptr ? *call.sccp : ctx.Message().GetSccpMessageInfo();
-    DecodeSccpMessage(ctx, Narrow(call.userIndex), info, Narrow(call.directionFlag));
+    DecodeSccpMessage(ctx, call.user, info, Narrow(call.directionFlag));
 }
 
 // ---- SCCP users ----------------------------------------------------------------------------
 
 void Scmg(DecodeContext& ctx, SccpMessageInfo& info) {
-    DecodeScmgMessage(ctx, info.dataLengthIndex);
+    DecodeScmgMessage(ctx, MessageView(ctx, info.dataLengthIndex));
 }
 
 // ---- Services of the configuration and the session -------------------------------------
