@@ -110,7 +110,7 @@ bool HandOffMtp3User(DecodeContext& ctx, int si, const Mtp3UserCall& call);
 
 // Decodes the routing label of the MSU the view holds, from its two SIF
 // length octets to its last SIF octet; returns the buffer cell of the
-// label's last octet (where the user part begins after).
+// label's last octet (the user part follows it).
 using RoutingLabelDecoder = int (*)(DecodeContext&, const OctetView& msu, MTPData& mtp);
 
 void RegisterRoutingLabel(int standard, RoutingLabelDecoder decoder);
