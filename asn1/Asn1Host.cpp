@@ -1,7 +1,7 @@
 #include "asn1/Asn1Host.h"
 
 #include "framework/DecodeContext.h"
-#include "framework/FieldPrinter.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "platform/ProgramFolder.h"
 
@@ -146,7 +146,7 @@ bool DecoderAsn1Host::GetAsn1PerDebug() const {
     return ctx_.Options().GetAsn1PerDebug();
 }
 int DecoderAsn1Host::ReadMessageOctet(int index) {
-    return CellView(ctx_.Buffer(), index).ReadAt(0).value_or(0);
+    return CellRange(ctx_.Buffer(), index, 1).ReadAt(0).value_or(0);
 }
 int DecoderAsn1Host::SifLastOctet() const {
     return ctx_.Message().Get_SIFLastOctet();

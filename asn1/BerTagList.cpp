@@ -9,6 +9,7 @@
 #include "asn1/Asn1Host.h"
 #include "asn1/BerHeader.h"
 #include "asn1/BerText.h"
+#include "framework/OctetView.h"
 
 namespace quorvan {
 
@@ -216,6 +217,14 @@ void CASN1::StoreOctets(int32_t start, int32_t stop, std::span<const uint8_t> oc
     const int32_t last = stop - start;
     if (octets_.empty()) octets_.push_back(0);
     ResetStore(std::max(last, 0), std::max(last, 0) + 1, start, true);
+}
+
+void CASN1::StoreOctets(const OctetView& octets) {
+    const std::span<const uint8_t> cells = octets.PeekOctets();
+    octets_.assign(cells.begin(), cells.end());
+    const int32_t last = std::max(octets.Remaining() - 1, 0);
+    octets_.resize(static_cast<std::size_t>(last) + 1, 0);
+    ResetStore(last, last + 1, octets.Position(), true);
 }
 
 void CASN1::StoreParsedHex(std::string_view text) {

@@ -23,6 +23,7 @@ namespace quorvan {
 class Asn1Host;
 class CTagData;
 class CTagDefinition;
+class OctetView;
 
 // Deepest nesting of BER values that is decoded, in the tag list, the
 // streamed reader and the interpretation alike. A value nested deeper is
@@ -104,6 +105,9 @@ class CASN1 : public BerPrintObject {
     int16_t FindBERTLVTag(int32_t index, int32_t entry);
     int16_t PrintBER();
     void StoreOctets(int32_t start, int32_t stop, std::span<const uint8_t> octets);
+    // The octets of the view (those past the message array as 0), numbered by
+    // their buffer cells.
+    void StoreOctets(const OctetView& octets);
     void StoreHexOctetString(std::string_view text);
     int SaveDecodedValue(std::string_view lineStr, int intIndex);
     int SaveInterpretedDecodedValue(std::string_view lineStr, int intIndex) override;

@@ -9,10 +9,10 @@
 #include "asn1/Asn1Per.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
-#include "framework/FieldPrinter.h"
 #include "framework/FileCheckRounds.h"
 #include "framework/FileOps.h"
 #include "framework/NestedBufferScope.h"
+#include "framework/OctetView.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
@@ -137,10 +137,10 @@ std::string Criticality(int octet) {
     return GetBitMapFromDecimal(octet, 6, 7, 8) + ", " + std::to_string(value) + kNames[value];
 }
 
-// The first octets of a RANAP message, read from the octet at r on. The
-// view runs to the end of the buffer: a length that runs past the message
-// reads what the buffer holds there.
-void DecodeRanapByHand(DecodeContext& ctx, int r) {
+// The first octets of a RANAP message, read from the view's cursor on. The
+// callers' views run to the end of the buffer: a length that runs past the
+// message reads what the buffer holds there.
+void DecodeRanapByHand(DecodeContext& ctx, OctetView v) {
     ctx.Printer().SetProtocolName("RANAP");
     ctx.Printer().PrintLine("", "", "", 0);
     ctx.Printer().PrintLine("", "", "", 0);
@@ -151,7 +151,6 @@ void DecodeRanapByHand(DecodeContext& ctx, int r) {
         "", 0);
     ctx.Printer().PrintLine("", "", "", 0);
     ctx.Printer().PrintLine("", "", "", 0);
-    OctetView v = CellView(ctx.Buffer(), r);
     const int pdu = v.U8();
     const int choice = (pdu >> 5) & 7;
     static const char* const kChoices[] = {", initiatingMessage", ", successfulOutcome",
@@ -213,10 +212,11 @@ void DecodeRanap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
     }
     if (!octetText.empty()) {
         TextInBuffer swap(ctx, octetText);
-        DecodeRanapByHand(ctx, 0);
+        DecodeRanapByHand(ctx, CellRange(ctx.Buffer(), 0, kToBufferEnd));
         return;
     }
-    DecodeRanapByHand(ctx, (index == 0 && length != 0) ? 0 : index + 1);
+    DecodeRanapByHand(
+        ctx, CellRange(ctx.Buffer(), (index == 0 && length != 0) ? 0 : index + 1, kToBufferEnd));
 }
 
 void DecodeRnsap(DecodeContext& ctx, std::int16_t index) {

@@ -72,10 +72,10 @@ void LapdPayload(DecodeContext& ctx, hub::HubMessage& msg) {
 // message: the last two identifier octets of the DATA chunk are borrowed for
 // it and restored afterwards.
 void SctpPayloadBicc(DecodeContext& ctx, const SctpPayload& p) {
-    const int payloadLength = p.chunkEnd - p.payload;
+    const int payloadLength = p.payload.Remaining();
     if (payloadLength <= 0) return;
-    const int lengthLow = p.chunk + 14;
-    const int lengthHigh = p.chunk + 15;
+    const int lengthLow = p.chunk.Position() + 14;
+    const int lengthHigh = p.chunk.Position() + 15;
     ctx.Printer().SetProtocolName("BICC");
     ctx.Buffer().SetOctetDecimal(lengthLow, payloadLength & 0xFF);
     ctx.Buffer().SetOctetDecimal(lengthHigh, (payloadLength >> 8) & 0xFF);
@@ -87,18 +87,18 @@ void SctpPayloadBicc(DecodeContext& ctx, const SctpPayload& p) {
 }
 
 void Mtp3UserIsup(DecodeContext& ctx, const Mtp3UserCall& call) {
-    DecodeCallControlMessage(ctx, call.userIndex, ctx.Options().GetIsupConfigFileName(), "ISUP", -1,
-                             0);
+    DecodeCallControlMessage(ctx, call.user.Position() - 1, ctx.Options().GetIsupConfigFileName(),
+                             "ISUP", -1, 0);
 }
 
 // The user part from the octet after the user index to the last octet.
 void Mtp3UserAal2(DecodeContext& ctx, const Mtp3UserCall& call) {
-    DecodeAal2Message(ctx, OctetView(ctx.Buffer(), call.userIndex + 1, call.lastOctet + 1));
+    DecodeAal2Message(ctx, call.user);
 }
 
 void Mtp3UserBicc(DecodeContext& ctx, const Mtp3UserCall& call) {
-    DecodeCallControlMessage(ctx, call.userIndex, ctx.Options().GetBiccConfigFileName(), "BICC", 0,
-                             0);
+    DecodeCallControlMessage(ctx, call.user.Position() - 1, ctx.Options().GetBiccConfigFileName(),
+                             "BICC", 0, 0);
 }
 
 class Seam final : public CallControlSeam {

@@ -3,12 +3,12 @@
 // for DTAP, the DLCI octet before the length octet of the message.
 #include "capture/CaptureExportSeam.h"
 
-#include "framework/FieldPrinter.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
 std::int16_t GetTobrastBssapLength(DecodeContext& ctx, std::int16_t index) {
-    OctetView signal = CellView(ctx.Buffer(), index);
+    OctetView signal = CellRange(ctx.Buffer(), index, kToBufferEnd);
     const int pointer = signal.U16(ByteOrder::kLittleEndian);
     if (pointer != 0 && pointer != 1) return 0;
     signal.Skip(pointer);

@@ -8,7 +8,7 @@
 #include "framework/Conversions.h"
 #include "framework/DataTypes.h"
 #include "framework/DecodeContext.h"
-#include "framework/FieldPrinter.h"
+#include "framework/OctetView.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
@@ -197,7 +197,7 @@ void ReportMissingRoute(DecodeContext& ctx, FennickReader& r) {
 
 int BufferOctet(DecodeContext& ctx, std::int64_t index) {
     if (index < 0 || index > kOctetBufferLastIndex) return 0;
-    return CellView(ctx.Buffer(), static_cast<int>(index)).Peek().value_or(0);
+    return CellRange(ctx.Buffer(), static_cast<int>(index), 1).Peek().value_or(0);
 }
 
 // The length field of a row: two octets, high first for the high-octet-first

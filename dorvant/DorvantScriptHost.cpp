@@ -4,8 +4,8 @@
 
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
-#include "framework/FieldPrinter.h"
 #include "framework/Handoff.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
@@ -28,7 +28,7 @@ void DorvantScriptHost::DecodeISDNPI(std::string_view hex, int protocol, bool) {
     ctx_.Services().DecodeLaidOctets(hex, [&] {
         // Octet 0 holds the count, 1 the code, 2 the length, 3 on the contents.
         // A length beyond the octets given is cut to them.
-        const OctetView laid = CellView(ctx_.Buffer(), 0);
+        const OctetView laid = CellRange(ctx_.Buffer(), 0, 3);
         const int length =
             std::min<int>(laid.ReadAt(2).value_or(0), laid.ReadAt(0).value_or(0) - 2);
         ctx_.Printer().SetProtocolName("ISUP");

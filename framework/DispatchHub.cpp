@@ -69,13 +69,13 @@ using hub::HubMessage;
 
 // The user part begins at e + 1, e being the last octet of the routing label.
 void DecodeMtp3User(DecodeContext& ctx, HubMessage& msg, int e) {
-    Mtp3UserCall call;
-    call.path = Mtp3Path::Mtp3;
-    call.standard = ctx.Message().GetMtp3Standard();
-    call.userIndex = e;
-    call.lastOctet = ctx.Message().Get_SIFLastOctet();
-    call.directionFlag = msg.msgDir;
-    call.traceType = msg.traceType;
+    const Mtp3UserCall call{
+        .path = Mtp3Path::Mtp3,
+        .standard = ctx.Message().GetMtp3Standard(),
+        .user = OctetView(ctx.Buffer(), e + 1, ctx.Message().Get_SIFLastOctet() + 1),
+        .directionFlag = msg.msgDir,
+        .traceType = msg.traceType,
+    };
     HandOffMtp3User(ctx, ctx.Message().GetSI(), call);
 }
 
@@ -204,7 +204,8 @@ void DecodeMtp3FromLength(DecodeContext& ctx, HubMessage& msg, int length) {
     SetAuditRange(ctx, index + 3, index + length + 3);
     int e = index;
     if (const RoutingLabelDecoder label = FindRoutingLabel(ctx.Message().GetMtp3Standard())) {
-        e = label(ctx, index, ctx.Message().GetMTPData());
+        e = label(ctx, OctetView(ctx.Buffer(), index, index + length + 3),
+                  ctx.Message().GetMTPData());
     }
     DecodeMtp3User(ctx, msg, e);
     PrintEndLines(ctx, false);

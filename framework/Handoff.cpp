@@ -53,8 +53,8 @@ bool RunUserScript(DecodeContext& ctx, const std::string& word, const Mtp3UserCa
     if (!FileExists(path)) return false;
     const int lastSif = ctx.Message().Get_SIFLastOctet();
     const std::array<ScriptParameter, 3> parameters = {{
-        {"intIndex", std::to_string(call.userIndex + 1), "NUMBER"},
-        {"intLengthInd", std::to_string(lastSif - call.userIndex - 1), "NUMBER"},
+        {"intIndex", std::to_string(call.user.Position()), "NUMBER"},
+        {"intLengthInd", std::to_string(lastSif - call.user.Position()), "NUMBER"},
         {"strTab", "", "STRING"},
     }};
     Seams().script->RunDecodeScript(ctx, path, parameters);
@@ -62,7 +62,8 @@ bool RunUserScript(DecodeContext& ctx, const std::string& word, const Mtp3UserCa
 }
 
 void Tup(DecodeContext& ctx, const Mtp3UserCall& call) {
-    ctx.Services().Decode_ITU_TUP(call.userIndex);
+    // The TUP decoder takes the octet before the user part.
+    ctx.Services().Decode_ITU_TUP(call.user.Position() - 1);
 }
 
 }  // namespace
@@ -128,7 +129,7 @@ bool HandOffMtp3User(DecodeContext& ctx, int si, const Mtp3UserCall& call) {
         if (entry->mtp3SkipsAnsi && call.standard == kMtpAnsi) return true;
         if (entry->mtp3MarksDataStart) {
             ctx.Message().GetMTPData().dataOctetIndex =
-                static_cast<std::int16_t>(call.userIndex + 1);
+                static_cast<std::int16_t>(call.user.Position());
         }
         if (entry->mtp3StoresTraceType) {
             ctx.Message().GetSccpMessageInfo().traceType =

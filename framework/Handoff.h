@@ -71,9 +71,10 @@ enum class Mtp3Path { Mtp3, M3ua };
 
 struct Mtp3UserCall {
     Mtp3Path path = Mtp3Path::Mtp3;
-    int standard = 0;                 // MTP standard of the message
-    int userIndex = 0;                // last octet before the user part (label end or SLS octet)
-    int lastOctet = 0;                // last octet of the user part as the user takes it
+    int standard = 0;  // MTP standard of the message
+    // The user part: from the octet after the routing label (or after the
+    // SLS octet of M3UA) to its last octet as the user takes it.
+    OctetView user;
     int directionFlag = 0;            // handed to SCCP: -1 or 0
     int traceType = 0;                // MTP3 path: stored in the SCCP record for SCCP
     SccpMessageInfo* sccp = nullptr;  // the record SCCP fills; nullptr: the decoder's
@@ -107,8 +108,10 @@ bool HandOffMtp3User(DecodeContext& ctx, int si, const Mtp3UserCall& call);
 
 // ---- By MTP3 standard: routing label -------------------------------------------------------
 
-// Decodes the routing label from index; returns the index of its last octet.
-using RoutingLabelDecoder = int (*)(DecodeContext&, int index, MTPData& mtp);
+// Decodes the routing label of the MSU the view holds, from its two SIF
+// length octets to its last SIF octet; returns the buffer cell of the
+// label's last octet (the user part follows it).
+using RoutingLabelDecoder = int (*)(DecodeContext&, const OctetView& msu, MTPData& mtp);
 
 void RegisterRoutingLabel(int standard, RoutingLabelDecoder decoder);
 RoutingLabelDecoder FindRoutingLabel(int standard);
@@ -134,9 +137,8 @@ SccpUserDecoder FindSccpUser(std::string_view word);
 // ---- By SCTP payload protocol identifier -------------------------------------------------
 
 struct SctpPayload {
-    int chunk = 0;     // index of the DATA chunk's first octet
-    int payload = 0;   // index of the first payload octet
-    int chunkEnd = 0;  // index after the chunk
+    OctetView chunk;    // the DATA chunk, from its first octet to its end
+    OctetView payload;  // the user data, from its first octet to the chunk's end
     SccpMessageInfo* sccp = nullptr;
 };
 

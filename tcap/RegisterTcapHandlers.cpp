@@ -21,17 +21,15 @@ namespace quorvan {
 namespace {
 
 // Data type 514: the TCAP message, described by the SCCP record.
-int HandOffTcap(DecodeContext& ctx, const HandOff& a) {
-    DecodeTcap(ctx, static_cast<std::int16_t>(a.octets.Position()),
-               ctx.Message().GetSccpMessageInfo());
+int HandOffTcap(DecodeContext& ctx, const HandOff&) {
+    SccpMessageInfo& info = ctx.Message().GetSccpMessageInfo();
+    DecodeTcap(ctx, TcapUserData(ctx, info), info);
     return 0;
 }
 
-// Data type 254: the GCP message (the decoder takes the index before its
-// first octet and the index of its last).
+// Data type 254: the GCP message.
 int HandOffGcp(DecodeContext& ctx, const HandOff& a) {
-    DecodeGCP(ctx, static_cast<std::int16_t>(a.octets.Position() - 1),
-              static_cast<std::int16_t>(a.octets.End() - 1), a.dumpFirst ? -1 : 0);
+    DecodeGCP(ctx, a.octets, a.dumpFirst);
     return 0;
 }
 
@@ -48,21 +46,19 @@ void GcpWithoutMtp3(DecodeContext& ctx, hub::HubMessage& msg) {
 // H.248 (GCP) carried in SCTP: the message runs from the payload to the
 // chunk's last octet.
 void SctpPayloadGcp(DecodeContext& ctx, const SctpPayload& p) {
-    if (p.chunkEnd - p.payload <= 0) return;
+    if (p.payload.AtEnd()) return;
     ctx.Printer().SetProtocolName("H.248");
-    HandOffTo(DataType::GcpWithoutMtp3, ctx,
-              {.octets = OctetView(ctx.Buffer(), p.payload, p.chunkEnd)});
+    HandOffTo(DataType::GcpWithoutMtp3, ctx, {.octets = p.payload});
     ctx.Printer().SetProtocolName("SCTP");
 }
 
 void Mtp3UserGcp(DecodeContext& ctx, const Mtp3UserCall& call) {
-    DecodeGCP(ctx, static_cast<std::int16_t>(call.userIndex),
-              static_cast<std::int16_t>(call.lastOctet), 0);
+    DecodeGCP(ctx, call.user, false);
 }
 
 // SCCP user TCAP: the data the SCCP record describes.
 void SccpTcap(DecodeContext& ctx, SccpMessageInfo& info) {
-    DecodeTcap(ctx, 0, info);
+    DecodeTcap(ctx, TcapUserData(ctx, info), info);
 }
 
 class Seam final : public TcapSeam {

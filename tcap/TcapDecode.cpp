@@ -18,6 +18,7 @@
 #include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/FileOps.h"
+#include "framework/OctetView.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "tcap/TcapAsn1Seam.h"
@@ -203,24 +204,28 @@ void SetIs41ModuleFile(DecodeContext& ctx, const std::string& path) {
     st.is41ModuleFile = st.is41ModuleAvailable ? path : std::string();
 }
 
-void DecodeTcap(DecodeContext& ctx, std::int16_t index, SccpMessageInfo& info) {
+OctetView TcapUserData(DecodeContext& ctx, const SccpMessageInfo& info) {
+    if (info.dataLengthIndex >= 1) {
+        CellRange(ctx.Buffer(), info.dataLengthIndex, 1).ReadAt(0);  // the length octet is read
+    }
+    const int first = info.dataLengthIndex + info.lengthIndicatorSize;
+    const int last = std::min(
+        {first + info.dataLength - 1, ctx.Message().Get_SIFLastOctet(), kOctetBufferLastIndex});
+    return OctetView(ctx.Buffer(), first, last + 1);
+}
+
+void DecodeTcap(DecodeContext& ctx, const OctetView& data, SccpMessageInfo& info) {
     TcapState& st = GetTcapState(ctx);
     TcapWork& w = Work(ctx);
     CASN1& tags = *w.tags;
     const ActiveTcapScope active(ctx);
     CheckTcapOidTable(ctx);
 
-    // 1-3: the octets of the user data, cut at the message's last octet.
+    // 1-3: the octets of the user data.
     st.userFoundByAc = false;
     st.paraFilePending = true;
-    if (info.dataLengthIndex >= 1 && info.dataLengthIndex != index + 1) {
-        CellView(ctx.Buffer(), info.dataLengthIndex).ReadAt(0);  // the length octet counts as read
-    }
-    const int first = info.dataLengthIndex + info.lengthIndicatorSize;
-    const int last = std::min(
-        {first + info.dataLength - 1, ctx.Message().Get_SIFLastOctet(), kOctetBufferLastIndex});
-    if (last >= first) {
-        tags.StoreOctets(first, last, OctetView(ctx.Buffer(), 0, last + 1).PeekOctets());
+    if (!data.AtEnd()) {
+        tags.StoreOctets(data);
     } else {
         tags.StoreHexOctetString("");
     }

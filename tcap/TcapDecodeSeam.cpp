@@ -30,22 +30,23 @@ struct GcpWork {
 
 }  // namespace
 
-void DecodeGCP(DecodeContext& ctx, std::int16_t index, std::int16_t lastOctet,
-               std::int16_t printFlag) {
+void DecodeGCP(DecodeContext& ctx, const OctetView& message, bool dumpFirst) {
     if (Seams().capture->GetPcapExport(ctx)) return;
     ctx.Printer().SetProtocolName("GCP");
-    if (printFlag == -1 && lastOctet > index) {
-        ctx.Printer().HexDump(index + 1, lastOctet - index - 1, "DATA", 0, "", -1);
+    if (dumpFirst && !message.AtEnd()) {
+        ctx.Printer().HexDump(message.Position(), message.Remaining() - 1, "DATA", 0, "", -1);
     }
     ctx.Printer().PrintLine("", "DATA - GCP :", "", 0);
     ctx.Printer().PrintLine(
-        " ", "Length indicator for parameter DATA :", std::to_string(lastOctet - index));
+        " ", "Length indicator for parameter DATA :", std::to_string(message.Remaining()));
     GcpWork& w = ctx.Module<GcpWork>();
     if (!w.host) w.host = std::make_unique<DecoderAsn1Host>(ctx);
     CASN1 tags(*w.host, std::move(w.spareEntries));
-    const int last = std::min<int>(lastOctet, kOctetBufferLastIndex);
-    if (last >= index + 1) {
-        tags.StoreOctets(index + 1, last, OctetView(ctx.Buffer(), 0, last + 1).PeekOctets());
+    // The octets of the message array.
+    const OctetView stored(message.Buffer(), message.Position(),
+                           std::min(message.End(), kOctetBufferCells));
+    if (!stored.AtEnd()) {
+        tags.StoreOctets(stored);
     } else {
         tags.StoreHexOctetString("");
     }

@@ -9,14 +9,19 @@
 namespace quorvan {
 
 class DecodeContext;
+class OctetView;
 class QuorvanDecoder;
 
-// Decodes the TCAP data that the SCCP record's user-data fields point at.
-void DecodeTcap(DecodeContext& ctx, std::int16_t index, SccpMessageInfo& info);
+// The TCAP data that the SCCP record's user-data fields point at, cut at the
+// message's last octet; the record's length octet counts as read.
+OctetView TcapUserData(DecodeContext& ctx, const SccpMessageInfo& info);
 
-// Decodes the GCP data from index + 1 to lastOctet. printFlag -1 dumps the
-// data as "DATA" first. Does nothing while capture export is on.
-void DecodeGCP(DecodeContext& ctx, std::int16_t index, std::int16_t lastOctet,
-               std::int16_t printFlag);
+// Decodes the TCAP data of the view (from its cursor on); the SCCP record
+// gives the addresses and the length printed.
+void DecodeTcap(DecodeContext& ctx, const OctetView& data, SccpMessageInfo& info);
+
+// Decodes the GCP message of the view (from its cursor on). dumpFirst: the
+// octets are dumped as "DATA" first. Does nothing while capture export is on.
+void DecodeGCP(DecodeContext& ctx, const OctetView& message, bool dumpFirst);
 
 }  // namespace quorvan

@@ -30,42 +30,37 @@ std::int16_t Narrow(int value) {
 
 // ---- Data types ----------------------------------------------------------------------
 
-// 30: the MTP2 signal unit (the decoder takes its octet count less one).
+// 30: the MTP2 signal unit.
 int HandOffMtp2(DecodeContext& ctx, const HandOff& a) {
-    return DecodeMtp2(ctx, a.octets.Position(), a.octets.Remaining() - 1);
+    return DecodeMtp2(ctx, a.octets);
 }
 
-// 243: the SCCP message from its message type octet on (the decoder takes
-// the index before it).
+// 243: the SCCP message from its message type octet on.
 int HandOffSccp(DecodeContext& ctx, const HandOff& a) {
-    DecodeSccpMessage(ctx, Narrow(a.octets.Position() - 1), ctx.Message().GetSccpMessageInfo(),
-                      Narrow(a.direction));
+    DecodeSccpMessage(ctx, a.octets, ctx.Message().GetSccpMessageInfo(), Narrow(a.direction));
     return 0;
 }
 
 // 1024: the M3UA message, perhaps after the exchange-signal header.
 int HandOffM3ua(DecodeContext& ctx, const HandOff& a) {
-    DecodeM3ua(ctx, a.octets.Position(), a.octets.End(), ctx.Message().GetSccpMessageInfo(),
-               a.exchangeHeader ? -1 : 0);
+    DecodeM3ua(ctx, a.octets, ctx.Message().GetSccpMessageInfo(), a.exchangeHeader);
     return 0;
 }
 
 // 1025: the SCTP packet; returns the index after the last chunk.
 int HandOffSctp(DecodeContext& ctx, const HandOff& a) {
-    return DecodeSctp(ctx, Narrow(a.octets.Position()), Narrow(a.octets.Remaining()),
-                      ctx.Message().GetSccpMessageInfo());
+    return DecodeSctp(ctx, a.octets, ctx.Message().GetSccpMessageInfo());
 }
 
 // 1026: the Ethernet frame.
 int HandOffEthernet(DecodeContext& ctx, const HandOff& a) {
-    DecodeEthernet(ctx, Narrow(a.octets.Position()), Narrow(a.octets.Remaining()),
-                   ctx.Message().GetSccpMessageInfo(), 0);
+    DecodeEthernetFrame(ctx, a.octets);
     return 0;
 }
 
 // 1033: the IPv4 packet.
 int HandOffIpv4(DecodeContext& ctx, const HandOff& a) {
-    DecodeIpv4(ctx, Narrow(a.octets.Position()), Narrow(a.octets.Remaining()));
+    DecodeIpv4Packet(ctx, a.octets);
     return 0;
 }
 
@@ -73,51 +68,41 @@ int HandOffIpv4(DecodeContext& ctx, const HandOff& a) {
 
 // M3UA from the payload's first octet to the chunk's end.
 void M3uaPayload(DecodeContext& ctx, const SctpPayload& p) {
-    if (p.chunkEnd - p.payload <= 0) return;
+    if (p.payload.AtEnd()) return;
     ctx.Printer().SetProtocolName("M3UA");
-    DecodeM3ua(ctx, p.payload, p.chunkEnd, *p.sccp, 0);
+    DecodeM3ua(ctx, p.payload, *p.sccp, false);
     ctx.Printer().SetProtocolName("SCTP");
-}
-
-// ---- Routing labels ----------------------------------------------------------------------
-
-int ItuLabel(DecodeContext& ctx, int index, MTPData& mtp) {
-    return DecodeRoutingLabel(ctx, index, mtp);
-}
-
-int AnsiLabel(DecodeContext& ctx, int index, MTPData& mtp) {
-    return DecodeAnsiRoutingLabel(ctx, index, mtp);
 }
 
 // ---- MTP3 users ----------------------------------------------------------------------------
 
 void Snmm(DecodeContext& ctx, const Mtp3UserCall& call) {
     if (call.standard == kMtpAnsi) {
-        DecodeAnsiNetworkManagement(ctx, call.userIndex);
+        DecodeAnsiNetworkManagement(ctx, call.user);
     } else {
-        DecodeItuNetworkManagement(ctx, call.userIndex);
+        DecodeItuNetworkManagement(ctx, call.user);
     }
 }
 
 void Sntmm(DecodeContext& ctx, const Mtp3UserCall& call) {
     if (call.standard == kMtpAnsi) {
-        DecodeAnsiSignallingTest(ctx, call.userIndex);
+        DecodeAnsiSignallingTest(ctx, call.user);
     } else if (call.standard == kMtpJapan) {
-        DecodeTtcSignallingTest(ctx, call.userIndex);
+        DecodeTtcSignallingTest(ctx, call.user);
     } else {
-        DecodeItuSignallingTest(ctx, call.userIndex);
+        DecodeItuSignallingTest(ctx, call.user);
     }
 }
 
 void SccpUser(DecodeContext& ctx, const Mtp3UserCall& call) {
     SccpMessageInfo& info = call.sccp != nullptr ? *call.sccp : ctx.Message().GetSccpMessageInfo();
-    DecodeSccpMessage(ctx, Narrow(call.userIndex), info, Narrow(call.directionFlag));
+    DecodeSccpMessage(ctx, call.user, info, Narrow(call.directionFlag));
 }
 
 // ---- SCCP users ----------------------------------------------------------------------------
 
 void Scmg(DecodeContext& ctx, SccpMessageInfo& info) {
-    DecodeScmgMessage(ctx, info.dataLengthIndex);
+    DecodeScmgMessage(ctx, MessageView(ctx, info.dataLengthIndex));
 }
 
 // ---- Services of the configuration and the session -------------------------------------
@@ -158,10 +143,10 @@ void RegisterTransportDecoders() {
     RegisterTransportRoutes();
     RegisterTransportCaptureRoutes();
 
-    RegisterRoutingLabel(kMtpAnsi, AnsiLabel);
-    RegisterRoutingLabel(kMtpItu, ItuLabel);
-    RegisterRoutingLabel(kMtpChina, ItuLabel);
-    RegisterRoutingLabel(kMtpJapan, ItuLabel);
+    RegisterRoutingLabel(kMtpAnsi, DecodeAnsiRoutingLabel);
+    RegisterRoutingLabel(kMtpItu, DecodeRoutingLabel);
+    RegisterRoutingLabel(kMtpChina, DecodeRoutingLabel);
+    RegisterRoutingLabel(kMtpJapan, DecodeRoutingLabel);
 
     // MTP3's own users are not reached from M3UA: there the words are taken
     // as script names.

@@ -55,7 +55,7 @@ void PrintToy(OutputPrinter& out, OctetView v) {
 
 // Step 2: the MTP3 user entry hands on the user part as a view.
 void DecodeToy(DecodeContext& ctx, const Mtp3UserCall& call) {
-    PrintToy(ctx.Printer(), OctetView(ctx.Buffer(), call.userIndex + 1, call.lastOctet + 1));
+    PrintToy(ctx.Printer(), call.user);
 }
 
 }  // namespace

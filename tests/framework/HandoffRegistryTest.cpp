@@ -35,7 +35,13 @@ struct Handed {
 };
 Handed lastHandOff;
 int handOffCount = 0;
-quorvan::SctpPayload lastPayload;
+// Where the views of the last SCTP payload lie.
+struct PayloadCells {
+    int chunk = 0;
+    int payload = 0;
+    int chunkEnd = 0;
+};
+PayloadCells lastPayload;
 
 int RecordHandOff(DecodeContext&, const HandOff& args) {
     lastHandOff = {.first = args.octets.Position(),
@@ -50,7 +56,10 @@ int RecordHandOff(DecodeContext&, const HandOff& args) {
 }
 
 void RecordPayload(DecodeContext&, const quorvan::SctpPayload& payload) {
-    lastPayload = payload;
+    lastPayload = {.chunk = payload.chunk.Position(),
+                   .payload = payload.payload.Position(),
+                   .chunkEnd = payload.payload.End()};
+    EXPECT_EQ(payload.chunk.End(), payload.payload.End());
     ++handOffCount;
 }
 

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "framework/OctetView.h"
 #include "framework/ScriptServices.h"
 #include "framework/SubsystemSeams.h"
 #include "platform/ProgramFolder.h"
@@ -179,7 +180,7 @@ TEST_F(Asn1ByModuleTest, GcpMessageIsDecodedAsBer) {
     const std::uint8_t octets[] = {0x00, 0xA1, 0x03, 0x02, 0x01, 0x05};
     std::copy(std::begin(octets), std::end(octets), buffer.begin() + 4);
     qd.Set_SIFLastOctet(9);
-    quorvan::DecodeGCP(qd, 4, 9, 0);
+    quorvan::DecodeGCP(qd, quorvan::OctetView(qd, 5, 10), false);
     EXPECT_NE(Output().find("DATA - GCP :"), std::string::npos) << Output();
     EXPECT_NE(Output().find("Length indicator for parameter DATA"), std::string::npos);
     EXPECT_NE(Output().find("[CONTEXT 1]"), std::string::npos) << Output();
@@ -197,7 +198,7 @@ TEST_F(Asn1ByModuleTest, GcpMessageAfterALongerOnePrintsAsAlone) {
         const int last = 4 + static_cast<int>(octets.size()) - 1;
         decoder.Set_SIFLastOctet(last);
         sink.Clear();
-        quorvan::DecodeGCP(decoder, 4, static_cast<std::int16_t>(last), 0);
+        quorvan::DecodeGCP(decoder, quorvan::OctetView(decoder, 5, last + 1), false);
         return Output();
     };
     // SEQUENCE (indefinite) { SEQUENCE { INTEGER, OCTET STRING }, BIT STRING,

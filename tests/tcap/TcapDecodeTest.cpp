@@ -7,6 +7,7 @@
 #include <string>
 
 #include "asn1/BerTagList.h"
+#include "framework/OctetView.h"
 #include "framework/PathResolver.h"
 #include "framework/SubsystemSeams.h"
 #include "tcap/TcapDecode.h"
@@ -126,7 +127,7 @@ TEST_F(TcapDecodeTest, UserDataIsCutAtTheMessagesLastOctet) {
     info.dataLengthIndex = 10;
     info.lengthIndicatorSize = 1;
     info.dataLength = 0x20;
-    quorvan::DecodeTcap(qd, 0, info);
+    quorvan::DecodeTcap(qd, quorvan::TcapUserData(qd, info), info);
     const quorvan::CASN1* tags = quorvan::LastTcapTagList(qd);
     ASSERT_NE(tags, nullptr);
     EXPECT_EQ(tags->LastIndex(), 4);
@@ -145,7 +146,7 @@ TEST_F(TcapDecodeTest, UserDataIsCutAtTheMessagesLastOctet) {
     info.dataLengthIndex = 0;
     info.lengthIndicatorSize = 0;
     info.dataLength = 5;
-    quorvan::DecodeTcap(qd, 0, info);
+    quorvan::DecodeTcap(qd, quorvan::TcapUserData(qd, info), info);
     EXPECT_EQ(quorvan::LastTcapTagList(qd)->Entry(0).strTagHex, "62");
     EXPECT_EQ(quorvan::LastTcapTagList(qd)->TagCount(), 2);
 }

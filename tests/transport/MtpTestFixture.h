@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <sstream>
@@ -12,11 +13,24 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
 
 namespace quorvan::testsupport {
+
+// The MSU that MtpDecoderTest::LoadMtp3 leaves, from its SIF length octets to
+// its last SIF octet, as the hub hands it to the routing label.
+inline OctetView MsuOf(QuorvanDecoder& qd) {
+    return OctetView(qd, 0, 3 + std::max<int>(qd.GetMTPData().totalSifOctets, 0));
+}
+
+// The user part after the routing label's last octet, to the last SIF octet
+// of the record.
+inline OctetView UserPartOf(QuorvanDecoder& qd, int lastLabelOctet) {
+    return OctetView(qd, lastLabelOctet + 1, qd.Get_SIFLastOctet() + 1);
+}
 
 class MtpDecoderTest : public ::testing::Test {
   protected:
@@ -45,6 +59,8 @@ class MtpDecoderTest : public ::testing::Test {
         qd.Set_MTPData_TotalSIFOctets(count);
         qd.Set_MTPData_SIFLastOctet(2 + count);
     }
+
+    OctetView Msu() { return MsuOf(qd); }
 
     std::vector<std::string> Lines() const {
         std::vector<std::string> lines;

@@ -48,28 +48,26 @@ void PrintTooShort(DecodeContext& ctx) {
 
 }  // namespace
 
-void DecodeEthernetFrame(DecodeContext& ctx, int first, int count) {
+void DecodeEthernetFrame(DecodeContext& ctx, const OctetView& frame) {
     const std::string previous = ctx.Printer().SetProtocolName("ETH");
-    const int end = MessageEnd(first, count);
-    if (!Fits(first, kTypeOffset + 2, end)) {
+    const int end = frame.Remaining();
+    if (end < kTypeOffset + 2) {
         PrintTooShort(ctx);
         ctx.Printer().SetProtocolName(previous);
         return;
     }
-    const OctetView frame(ctx.Buffer(), first, end);
     char address[kMacLength * 3];
     ctx.Printer().PrintLine("", "Destination MAC Address", MacAddress(frame, 0, address));
     ctx.Printer().PrintLine("", "Source MAC Address", MacAddress(frame, kMacLength, address));
 
-    const int typeIndex = first + kTypeOffset;
     const int type = static_cast<int>(Number(frame, kTypeOffset, 2));
     int protocol = ProtocolNumber(frame, kTypeOffset);
-    int payload = typeIndex + 2;
+    int payload = kTypeOffset + 2;
     // The length handed to a table script: what the frame holds after the
     // header (Ethernet II), at most the 802.3 length field, or 0 (type 1500).
     int scriptLength = 0;
     if (type == kVlanTag) {
-        if (!Fits(typeIndex, 6, end)) {
+        if (end < kTypeOffset + 6) {
             PrintTooShort(ctx);
             ctx.Printer().SetProtocolName(previous);
             return;
@@ -79,9 +77,9 @@ void DecodeEthernetFrame(DecodeContext& ctx, int first, int count) {
             "", "VLAN Information",
             Hex2(Octet(frame, kTypeOffset + 2)) + " " + Hex2(Octet(frame, kTypeOffset + 3)));
         protocol = ProtocolNumber(frame, kTypeOffset + 4);
-        payload = typeIndex + 6;
+        payload = kTypeOffset + 6;
     } else if (type < kLengthLimit) {
-        if (!Fits(typeIndex, 5, end)) {
+        if (end < kTypeOffset + 5) {
             PrintTooShort(ctx);
             ctx.Printer().SetProtocolName(previous);
             return;
@@ -96,7 +94,7 @@ void DecodeEthernetFrame(DecodeContext& ctx, int first, int count) {
         ctx.Printer().PrintLine(" ", "Control Byte",
                                 GetBitmapAndHexValue(Hex2(Octet(frame, kTypeOffset + 4)), 0, 7, 8));
         protocol = dsap;
-        payload = typeIndex + 5;
+        payload = kTypeOffset + 5;
         scriptLength = type;
     }
     const int payloadOctets = end > payload ? end - payload : 0;
@@ -105,25 +103,21 @@ void DecodeEthernetFrame(DecodeContext& ctx, int first, int count) {
     } else if (scriptLength > payloadOctets) {
         scriptLength = payloadOctets;
     }
+    OctetView rest = frame.Rest();
+    rest.Skip(payload);
 
     if (const auto script = FindEthernetProtocolScript(ctx, protocol)) {
-        RunEthernetScript(ctx, payload, scriptLength, "", *script);
+        RunEthernetScript(ctx, rest.Sub(scriptLength), "", *script);
     } else {
         ctx.Printer().PrintLine(
             "", "Protocol",
             std::to_string(protocol) +
                 (protocol == kIpProtocolNumber ? ", IP" : ", Not supported for decoding"));
-        if (protocol == kIpProtocolNumber && Fits(payload, 1, end) &&
-            Octet(frame, payload - first) == 0x45) {
-            DecodeIpv4Packet(ctx, payload, end);
+        if (protocol == kIpProtocolNumber && payload < end && Octet(frame, payload) == 0x45) {
+            DecodeIpv4Packet(ctx, rest);
         }
     }
     ctx.Printer().SetProtocolName(previous);
-}
-
-void DecodeEthernet(DecodeContext& ctx, std::int16_t first, std::int16_t count, SccpMessageInfo&,
-                    std::int16_t) {
-    DecodeEthernetFrame(ctx, first, count);
 }
 
 }  // namespace quorvan

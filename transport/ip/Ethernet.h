@@ -3,20 +3,13 @@
 // ETHERNET.ICF go to their table script.
 #pragma once
 
-#include <cstdint>
-
-#include "framework/MessageRecords.h"
-
 namespace quorvan {
 
 class DecodeContext;
-class QuorvanDecoder;
+class OctetView;
 
-// The hub's entry for an Ethernet frame of count octets from first.
-void DecodeEthernet(DecodeContext& ctx, std::int16_t first, std::int16_t count,
-                    SccpMessageInfo& sccp, std::int16_t flag);
-
-// Decodes the frame of count octets from first; nothing beyond them is read.
-void DecodeEthernetFrame(DecodeContext& ctx, int first, int count);
+// Decodes the frame the view holds from its cursor on; nothing beyond it is
+// read.
+void DecodeEthernetFrame(DecodeContext& ctx, const OctetView& frame);
 
 }  // namespace quorvan

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/DecodeContext.h"
+#include "framework/OctetView.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
@@ -186,14 +187,14 @@ std::string GetEthernetScriptPath(DecodeContext&, const std::string& scriptName)
     return ResolvePathString(scriptName);
 }
 
-void RunEthernetScript(DecodeContext& ctx, int first, int length, std::string_view indent,
+void RunEthernetScript(DecodeContext& ctx, const OctetView& octets, std::string_view indent,
                        const std::string& scriptName) {
     const std::string path = GetEthernetScriptPath(ctx, scriptName);
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return;
     const std::array<ScriptParameter, 3> parameters = {{
-        {"intIndex", std::to_string(first), "NUMBER"},
-        {"intLenInd", std::to_string(length), "NUMBER"},
+        {"intIndex", std::to_string(octets.Position()), "NUMBER"},
+        {"intLenInd", std::to_string(octets.Remaining()), "NUMBER"},
         {"strTab", std::string(indent), "STRING"},
     }};
     Seams().script->RunDecodeScript(ctx, path, parameters);

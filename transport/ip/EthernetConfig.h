@@ -11,6 +11,7 @@
 namespace quorvan {
 
 class DecodeContext;
+class OctetView;
 class QuorvanDecoder;
 
 // Reads <program folder>\ICF\ETHERNET\ETHERNET.ICF into the two tables,
@@ -34,9 +35,10 @@ std::optional<std::string> FindIpProtocolScript(DecodeContext& ctx, std::int32_t
 // bare file name beside ETHERNET.ICF, any other name is used as written.
 std::string GetEthernetScriptPath(DecodeContext& ctx, const std::string& scriptName);
 
-// Runs the table script with "intIndex" = first, "intLenInd" = length and
-// "strTab" = indent; a missing script file is skipped without a message.
-void RunEthernetScript(DecodeContext& ctx, int first, int length, std::string_view indent,
+// Runs the table script on the octets of the view (the script takes them as
+// "intIndex", the buffer cell of the first, and "intLenInd", their count)
+// with "strTab" = indent; a missing script file is skipped without a message.
+void RunEthernetScript(DecodeContext& ctx, const OctetView& octets, std::string_view indent,
                        const std::string& scriptName);
 
 // A protocol number as the table file writes it: decimal digits, or "&H"

@@ -6,22 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/OctetBuffer.h"
 #include "framework/OctetView.h"
 
 namespace quorvan::ethernet_octets {
-
-// The end (first index past the message) of count octets from first, kept
-// inside the buffer.
-inline int MessageEnd(int first, int count) {
-    const int end = first + (count > 0 ? count : 0);
-    return end < kOctetBufferCells ? end : kOctetBufferCells;
-}
-
-// True when the n octets from index lie before end.
-inline bool Fits(int index, int n, int end) {
-    return index >= 0 && n >= 0 && index + n <= end;
-}
 
 // The octet `offset` places after the view's cursor, not marked; 0 outside
 // the view.

@@ -1,5 +1,6 @@
 #include "transport/ip/Ipv4.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -119,20 +120,20 @@ void PrintFlags(DecodeContext& ctx, int flags) {
     ctx.Printer().PrintLine(" ", "Fragment Offset", GetBitmapAndDecimalValue(flags, 0, 4, 8));
 }
 
-// Hands the SCTP packet of length octets from first to the dispatch hub.
-void HandOnSctp(DecodeContext& ctx, int first, int length) {
-    ctx.Message().Set_MTPData_TotalSIFOctets(length);
-    ctx.Message().Set_MTPData_SIFLastOctet(first + length - 1);
-    ctx.Hub().DecodeMessageOctets(first, -1, ToInt(DataType::Sctp), 0, 0);
+// Hands the SCTP packet to the dispatch hub.
+void HandOnSctp(DecodeContext& ctx, const OctetView& packet) {
+    ctx.Message().Set_MTPData_TotalSIFOctets(packet.Remaining());
+    ctx.Message().Set_MTPData_SIFLastOctet(packet.End() - 1);
+    ctx.Hub().DecodeMessageOctets(packet.Position(), -1, ToInt(DataType::Sctp), 0, 0);
 }
 
 }  // namespace
 
-void DecodeIpv4Packet(DecodeContext& ctx, int first, int end) {
-    const OctetView packet(ctx.Buffer(), first, end);
-    if (!Fits(first, 1, end) || Octet(packet, 0) != 0x45) return;
+void DecodeIpv4Packet(DecodeContext& ctx, const OctetView& packet) {
+    const int held = packet.Remaining();
+    if (held < 1 || Octet(packet, 0) != 0x45) return;
     const std::string previous = ctx.Printer().SetProtocolName("IP-V4");
-    if (!Fits(first, kHeaderLength, end)) {
+    if (held < kHeaderLength) {
         ctx.Printer().PrintLine("", "Error : IPv4 header cut short by the end of the message", "",
                                 0);
         ctx.Printer().SetProtocolName(previous);
@@ -162,26 +163,22 @@ void DecodeIpv4Packet(DecodeContext& ctx, int first, int end) {
 
     // The packet ends at its Total Length, or earlier when the message holds
     // fewer octets; octets after it (Ethernet padding) belong to no layer.
-    const int packetEnd = totalLength < end - first ? first + totalLength : end;
-    const int payload = first + kHeaderLength;
-    const int payloadLength = packetEnd - payload;
+    OctetView payload = packet.Rest();
+    payload.Skip(kHeaderLength);
+    payload = payload.Sub(std::max(0, std::min(totalLength, held) - kHeaderLength));
     if (totalLength < kHeaderLength) {
         ctx.Printer().PrintLine("", "Error : Total Length shorter than the IPv4 header", "", 0);
     }
-    if (payloadLength > 0) {
+    if (!payload.AtEnd()) {
         if (const auto script = FindIpProtocolScript(ctx, protocol)) {
-            RunEthernetScript(ctx, payload, payloadLength, "", *script);
+            RunEthernetScript(ctx, payload, "", *script);
         } else if (protocol == kProtocolTcp) {
-            DecodeTcp(ctx, payload, payloadLength);
+            DecodeTcp(ctx, payload);
         } else if (protocol == kProtocolSctp) {
-            HandOnSctp(ctx, payload, payloadLength);
+            HandOnSctp(ctx, payload);
         }
     }
     ctx.Printer().SetProtocolName(previous);
-}
-
-void DecodeIpv4(DecodeContext& ctx, std::int16_t first, std::int16_t count) {
-    DecodeIpv4Packet(ctx, first, MessageEnd(first, count));
 }
 
 }  // namespace quorvan

@@ -17,16 +17,14 @@ constexpr int kHeaderLength = 20;  // without options
 
 }  // namespace
 
-void DecodeTcp(DecodeContext& ctx, int first, int count) {
+void DecodeTcp(DecodeContext& ctx, const OctetView& header) {
     const std::string previous = ctx.Printer().SetProtocolName("TCP");
-    const int end = MessageEnd(first, count);
-    if (!Fits(first, kHeaderLength, end)) {
+    if (!header.Has(kHeaderLength)) {
         ctx.Printer().PrintLine("", "Error : TCP header cut short by the end of the message", "",
                                 0);
         ctx.Printer().SetProtocolName(previous);
         return;
     }
-    const OctetView header(ctx.Buffer(), first, end);
     ctx.Printer().PrintLine("", "Source Port", std::to_string(Number(header, 0, 2)));
     ctx.Printer().PrintLine("", "Destination Port", std::to_string(Number(header, 2, 2)));
     ctx.Printer().PrintLine("", "Sequence Number", std::to_string(Number(header, 4, 4)));

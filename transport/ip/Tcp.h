@@ -1,15 +1,13 @@
 // TCP header decoding (the header only: options and payload are not decoded).
 #pragma once
 
-#include <cstdint>
-
 namespace quorvan {
 
 class DecodeContext;
-class QuorvanDecoder;
+class OctetView;
 
-// Decodes the TCP header at first; count is the number of octets of the
-// segment that the caller holds (nothing beyond them is read).
-void DecodeTcp(DecodeContext& ctx, int first, int count);
+// Decodes the TCP header at the view's cursor; the view holds the octets of
+// the segment that the caller has (nothing beyond them is read).
+void DecodeTcp(DecodeContext& ctx, const OctetView& segment);
 
 }  // namespace quorvan

@@ -45,33 +45,31 @@ Mtp2Header ReadAnnexAHeader(const OctetView& unit) {
 
 }  // namespace
 
-int DecodeMtp2(DecodeContext& ctx, int first, int length) {
+int DecodeMtp2(DecodeContext& ctx, const OctetView& unit) {
     const int standard = ctx.Message().GetMtp3Standard();
     const bool annexA = standard != kMtpAnsi && ctx.Options().GetMtp2Type() == 2;
     const bool print = standard == kMtpItu;
-    const int last = first + length;  // last octet of the signal unit
+    const int last = unit.Remaining() - 1;  // last octet of the signal unit, from the first
 
     if (print) ctx.Printer().PrintLine("", annexA ? "ITU MTP2 ANNEX A" : "ITU MTP2", "", 0);
     const int headerOctets = annexA ? 6 : 3;
-    if (length + 1 < headerOctets) {
+    if (!unit.Has(headerOctets)) {
         PrintMessageEndError(ctx, "", "Signal unit shorter than its MTP2 header");
         return 0;
     }
-    const OctetView unit(ctx.Buffer(), first, last + 1);
     const Mtp2Header h = annexA ? ReadAnnexAHeader(unit) : ReadSevenBitHeader(unit);
 
     // A long frame carries more than 62 SIF octets; its LI stays at 63 and the
     // frame length tells the octet count.
     int li = h.li;
-    if (standard == kMtpItu && !annexA && li == 63 && li + 2 < length) li = length - 2;
+    if (standard == kMtpItu && !annexA && li == 63 && li + 2 < last) li = last - 2;
 
-    const int sio = first + h.octets;
+    const int sio = h.octets;
     const int ck = sio + li;  // the check octets follow the SIO and SIF
     const bool ckPresent = ck + 1 <= last;
     int ckValue = 0;
     if (ckPresent) {
-        ckValue =
-            unit.ReadAt(ck - first).value_or(0) * 256 + unit.ReadAt(ck + 1 - first).value_or(0);
+        ckValue = unit.ReadAt(ck).value_or(0) * 256 + unit.ReadAt(ck + 1).value_or(0);
     }
 
     if (print) {
@@ -91,9 +89,10 @@ int DecodeMtp2(DecodeContext& ctx, int first, int length) {
     // The MSU goes to the hub as an MTP3 message preceded by its SIF length,
     // written over the last two header octets.
     const int sifOctets = li - 1;
-    ctx.Buffer().SetOctetDecimal(sio - 2, sifOctets % 256);
-    ctx.Buffer().SetOctetDecimal(sio - 1, sifOctets / 256);
-    ctx.Hub().DecodeMessageOctets(sio - 2, -1, ToInt(DataType::Mtp3), 0, 0);
+    const int sioCell = unit.Position() + sio;
+    ctx.Buffer().SetOctetDecimal(sioCell - 2, sifOctets % 256);
+    ctx.Buffer().SetOctetDecimal(sioCell - 1, sifOctets / 256);
+    ctx.Hub().DecodeMessageOctets(sioCell - 2, -1, ToInt(DataType::Mtp3), 0, 0);
     return 0;
 }
 

@@ -6,10 +6,9 @@
 namespace quorvan {
 
 class DecodeContext;
-class QuorvanDecoder;
+class OctetView;
 
-// first: index of the first header octet; length: the unit's octet count less
-// one (the index of its last octet counted from the first). Returns 0.
-int DecodeMtp2(DecodeContext& ctx, int first, int length);
+// Decodes the signal unit the view holds from its cursor on. Returns 0.
+int DecodeMtp2(DecodeContext& ctx, const OctetView& unit);
 
 }  // namespace quorvan

@@ -2,6 +2,7 @@
 
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ValueText.h"
 
@@ -82,8 +83,8 @@ void PrintMessageEndError(DecodeContext& ctx, std::string_view indent, std::stri
     ctx.Printer().PrintLine(indent, "Error : " + std::string(what), "", 0);
 }
 
-bool SifHolds(DecodeContext& ctx, int last, std::string_view indent) {
-    if (last <= ctx.Message().Get_SIFLastOctet()) return true;
+bool SifHolds(DecodeContext& ctx, const OctetView& sif, int offset, std::string_view indent) {
+    if (sif.Has(offset + 1)) return true;
     PrintMessageEndError(ctx, indent, "Message ends before this field");
     return false;
 }

@@ -10,6 +10,7 @@
 namespace quorvan {
 
 class DecodeContext;
+class OctetView;
 class QuorvanDecoder;
 struct ValueText;
 
@@ -31,9 +32,9 @@ std::string_view NetworkIndicatorText(int mtpStandard, int ni);
 // Prints the label-only line "Error : " + what with the indent.
 void PrintMessageEndError(DecodeContext& ctx, std::string_view indent, std::string_view what);
 
-// True when the octet at last lies within the SIF of the current message
-// (up to its last SIF octet); otherwise prints the error line with the indent.
-bool SifHolds(DecodeContext& ctx, int last, std::string_view indent);
+// True when the view of SIF octets holds the octet `offset` places after its
+// cursor; otherwise prints the error line with the indent.
+bool SifHolds(DecodeContext& ctx, const OctetView& sif, int offset, std::string_view indent);
 
 // Two upper-case hex digits of a value 0..255.
 std::string HexOctetText(int value);

@@ -36,15 +36,9 @@ std::string ThreeOctetPointCode(int first, int second, int third) {
 constexpr FieldForm kDirectText{.join = FieldJoin::kDirect};
 constexpr FieldForm kHexValue{.value = BitValueStyle::kHex};
 
-// The MSU from its two SIF length octets (at index) on: the length octets,
-// the SIO and the SIF octets the length counts.
-OctetView MsuOctets(DecodeContext& ctx, int index, const MTPData& mtp) {
-    return OctetView(ctx.Buffer(), index, index + 3 + std::max<int>(mtp.totalSifOctets, 0));
-}
-
 // The SIF, from the first routing label octet on.
-OctetView LabelOctets(DecodeContext& ctx, int index, const MTPData& mtp) {
-    OctetView label = MsuOctets(ctx, index, mtp);
+OctetView LabelOctets(const OctetView& msu) {
+    OctetView label = msu.Rest();
     label.Skip(3);
     return label.Rest();
 }
@@ -56,14 +50,13 @@ struct SioFields {
 };
 
 // Lines 2 to 8: SIF length, dump, SIO and its fields.
-SioFields PrintSio(DecodeContext& ctx, int index, int standard, const MTPData& mtp) {
-    const OctetView label = MsuOctets(ctx, index, mtp);
+SioFields PrintSio(DecodeContext& ctx, const OctetView& label, int standard, const MTPData& mtp) {
     const int count = mtp.totalSifOctets;
     const std::string lengthHex = HexOctetText(label.ReadAt(1).value_or(0));
     ctx.Printer().PrintLine(
         kIndent1, "Total Number of SIF octets/MSU (excl SIO)",
         "0x" + lengthHex + HexOctetText(label.ReadAt(0).value_or(0)) + ", " + Dec(count));
-    ctx.Printer().HexDump(index + 2, count, "SIF Octets (incl SIO)", 0, kIndent3, -1);
+    ctx.Printer().HexDump(label.Position() + 2, count, "SIF Octets (incl SIO)", 0, kIndent3, -1);
 
     const int sio = 2;  // offset of the SIO
     const std::string sioValue = Dec(label.ReadAt(sio).value_or(0));
@@ -106,9 +99,9 @@ std::string_view SlsLabel(int si) {
     return si == 1 || si == 2 ? "SLC" : "SLS";
 }
 
-// ITU-T layout, label octets from index + 3.
-void DecodeItuLabel(DecodeContext& ctx, int index, MTPData& mtp, const SioFields& f) {
-    const OctetView label = LabelOctets(ctx, index, mtp);
+// ITU-T layout.
+void DecodeItuLabel(DecodeContext& ctx, const OctetView& msu, MTPData& mtp, const SioFields& f) {
+    const OctetView label = LabelOctets(msu);
     const int dpc = label.ReadAt(0).value_or(0) + 256 * static_cast<int>(label.Bits(1, 0, 6));
     const int opc = static_cast<int>(label.Bits(1, 6, 2)) + 4 * label.ReadAt(2).value_or(0) +
                     1024 * static_cast<int>(label.Bits(3, 0, 4));
@@ -132,9 +125,10 @@ struct PointCodes24 {
     int sls = 0;
 };
 
-// China layout (and the 24-bit trace form), label octets from index + 3.
-PointCodes24 DecodeChinaLabel(DecodeContext& ctx, int index, MTPData& mtp, const SioFields& f) {
-    const OctetView label = LabelOctets(ctx, index, mtp);
+// China layout (and the 24-bit trace form).
+PointCodes24 DecodeChinaLabel(DecodeContext& ctx, const OctetView& msu, MTPData& mtp,
+                              const SioFields& f) {
+    const OctetView label = LabelOctets(msu);
     int d[7];
     for (int k = 0; k < 7; ++k) d[k] = label.ReadAt(k).value_or(0);
     PointCodes24 pc;
@@ -152,8 +146,8 @@ PointCodes24 DecodeChinaLabel(DecodeContext& ctx, int index, MTPData& mtp, const
     return pc;
 }
 
-void DecodeJapanLabel(DecodeContext& ctx, int index, MTPData& mtp, const SioFields& f) {
-    const OctetView label = LabelOctets(ctx, index, mtp);
+void DecodeJapanLabel(DecodeContext& ctx, const OctetView& msu, MTPData& mtp, const SioFields& f) {
+    const OctetView label = LabelOctets(msu);
     const int dpc = label.ReadAt(0).value_or(0) + 256 * label.ReadAt(1).value_or(0);
     const int opc = label.ReadAt(2).value_or(0) + 256 * label.ReadAt(3).value_or(0);
     const int sls = static_cast<int>(label.Bits(4, 0, 4));
@@ -173,18 +167,19 @@ void StoreItuFamilySio(MTPData& mtp, const SioFields& f) {
 
 // The 24-bit trace form: decoded as China; under ITU-T the label is then
 // rewritten in place as a 14-bit ITU-T label and the SIF shortened by three.
-int DecodeSs7trace24BitLabel(DecodeContext& ctx, int index, MTPData& mtp) {
+int DecodeSs7trace24BitLabel(DecodeContext& ctx, const OctetView& msu, MTPData& mtp) {
+    const int index = msu.Position();
     MTPData& record = ctx.Message().GetMTPData();
     const std::int16_t saved = record.mtp3Standard;
     record.mtp3Standard = kMtpChina;
     ctx.Printer().PrintLine("", "ss7trace 24bit - MTP Routing Label :", "", 0);
-    const SioFields f = PrintSio(ctx, index, kMtpChina, mtp);
+    const SioFields f = PrintSio(ctx, msu, kMtpChina, mtp);
     StoreItuFamilySio(mtp, f);
     if (!LabelFits(ctx, mtp, kChinaLabelOctets)) {
         record.mtp3Standard = saved;
         return mtp.sifLastOctet;
     }
-    const PointCodes24 pc = DecodeChinaLabel(ctx, index, mtp, f);
+    const PointCodes24 pc = DecodeChinaLabel(ctx, msu, mtp, f);
     record.mtp3Standard = saved;
     if (saved != kMtpItu) return index + 9;
 
@@ -206,11 +201,12 @@ int DecodeSs7trace24BitLabel(DecodeContext& ctx, int index, MTPData& mtp) {
 
 }  // namespace
 
-int DecodeRoutingLabel(DecodeContext& ctx, int index, MTPData& mtp) {
+int DecodeRoutingLabel(DecodeContext& ctx, const OctetView& msu, MTPData& mtp) {
     ctx.Printer().SetProtocolName("MTPL3");
+    const int index = msu.Position();
     int last = index;
     if (ctx.Options().GetSs7trace24BitRoutingLabelStatus()) {
-        last = DecodeSs7trace24BitLabel(ctx, index, mtp);
+        last = DecodeSs7trace24BitLabel(ctx, msu, mtp);
         ctx.Printer().SetProtocolName("");
         return last;
     }
@@ -225,28 +221,28 @@ int DecodeRoutingLabel(DecodeContext& ctx, int index, MTPData& mtp) {
         heading = "Japan - TTC Routing Label :";
     }
     ctx.Printer().PrintLine("", heading, "", 0);
-    const SioFields f = PrintSio(ctx, index, standard, mtp);
+    const SioFields f = PrintSio(ctx, msu, standard, mtp);
     StoreItuFamilySio(mtp, f);
     if (!LabelFits(ctx, mtp, labelOctets)) {
         last = mtp.sifLastOctet;
     } else if (standard == kMtpChina) {
-        DecodeChinaLabel(ctx, index, mtp, f);
+        DecodeChinaLabel(ctx, msu, mtp, f);
         last = index + 9;
     } else if (standard == kMtpJapan) {
-        DecodeJapanLabel(ctx, index, mtp, f);
+        DecodeJapanLabel(ctx, msu, mtp, f);
         last = index + 7;
     } else {
-        DecodeItuLabel(ctx, index, mtp, f);
+        DecodeItuLabel(ctx, msu, mtp, f);
         last = index + 6;
     }
     ctx.Printer().SetProtocolName("");
     return last;
 }
 
-int DecodeAnsiRoutingLabel(DecodeContext& ctx, int index, MTPData& mtp) {
+int DecodeAnsiRoutingLabel(DecodeContext& ctx, const OctetView& msu, MTPData& mtp) {
     ctx.Printer().SetProtocolName("MTPL3");
     ctx.Printer().PrintLine("", "ANSI - MTP Routing Label :", "", 0);
-    const SioFields f = PrintSio(ctx, index, kMtpAnsi, mtp);
+    const SioFields f = PrintSio(ctx, msu, kMtpAnsi, mtp);
     mtp.si = static_cast<std::int16_t>(f.si);
     mtp.ansiNi = static_cast<std::int16_t>(f.ni);
     mtp.ansiMp = static_cast<std::int16_t>(f.priority);
@@ -254,7 +250,7 @@ int DecodeAnsiRoutingLabel(DecodeContext& ctx, int index, MTPData& mtp) {
         ctx.Printer().SetProtocolName("");
         return mtp.sifLastOctet;
     }
-    const OctetView label = LabelOctets(ctx, index, mtp);
+    const OctetView label = LabelOctets(msu);
     int d[7];
     for (int k = 0; k < 7; ++k) d[k] = label.ReadAt(k).value_or(0);
     // member, cluster, network: printed network-cluster-member.
@@ -267,7 +263,7 @@ int DecodeAnsiRoutingLabel(DecodeContext& ctx, int index, MTPData& mtp) {
     mtp.opc24 = d[3] + 256 * d[4] + 65536 * d[5];
     mtp.sls = static_cast<std::int16_t>(d[6]);
     ctx.Printer().SetProtocolName("");
-    return index + 9;
+    return msu.Position() + 9;
 }
 
 }  // namespace quorvan

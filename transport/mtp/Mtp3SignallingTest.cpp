@@ -24,18 +24,14 @@ constexpr ValueText kTestMessageNames[] = {
 };
 constexpr ValueText kTestMessageValues[] = {{1, "SLTM : H1 = "}, {2, "SLTA : H1 = "}};
 
-// h: the H0/H1 octet. ansi: the first field octet carries the SLC.
-int DecodeSignallingTest(DecodeContext& ctx, int h, bool ansi, std::string_view heading) {
+// message: from the H0/H1 octet to the end of the SIF. ansi: the first field
+// octet carries the SLC.
+void DecodeSignallingTest(DecodeContext& ctx, const OctetView& message, bool ansi,
+                          std::string_view heading) {
     ctx.Printer().SetProtocolName("MTPL3");
     ctx.Printer().PrintLine("", heading, "", 0);
-    int next = h;
-    auto finish = [&] {
-        ctx.Printer().SetProtocolName("");
-        return next;
-    };
-    if (!SifHolds(ctx, h, kIndent1)) return finish();
-    next = h + 1;
-    const OctetView message = MessageView(ctx, h);
+    auto finish = [&] { ctx.Printer().SetProtocolName(""); };
+    if (!SifHolds(ctx, message, 0, kIndent1)) return finish();
     const int h0 = static_cast<int>(message.Bits(0, 0, 4));
     const int h1 = static_cast<int>(message.Bits(0, 4, 4));
     if (h0 != 1) {
@@ -52,43 +48,39 @@ int DecodeSignallingTest(DecodeContext& ctx, int h, bool ansi, std::string_view 
     ctx.Printer().PrintLine(kIndent2, name->text,
                             std::string(LookupText(kTestMessageValues, h1)) + std::to_string(h1));
 
-    const int f = h + 1;
-    if (!SifHolds(ctx, f, kIndent3)) return finish();
-    next = f + 1;
+    if (!SifHolds(ctx, message, 1, kIndent3)) return finish();
     if (ansi) ctx.Printer().PrintLine(kIndent3, "SLC", std::to_string(message.Bits(1, 0, 4)));
     const int n = static_cast<int>(message.Bits(1, 4, 4));
     ctx.Printer().PrintLine(kIndent3, "Length Indicator", std::to_string(n));
-    if (n > 0 && !SifHolds(ctx, f + n, kIndent3)) return finish();
+    if (n > 0 && !SifHolds(ctx, message, 1 + n, kIndent3)) return finish();
     std::string pattern;
     for (int k = 1; k <= n; ++k) pattern += HexOctetText(message.ReadAt(1 + k).value_or(0));
     ctx.Printer().PrintLine(kIndent3, "Test pattern", pattern);
-    next = f + n + 1;
     return finish();
 }
 
 }  // namespace
 
-int DecodeItuSignallingTest(DecodeContext& ctx, int lastLabelOctet) {
+void DecodeItuSignallingTest(DecodeContext& ctx, const OctetView& user) {
     const std::string_view heading =
         ctx.Message().Get_MTPSCCPType() == kMtpChina
             ? "DATA - China - Signalling Network Testing  and Manintenamnce Messages:"
             : "DATA - ITU-T - Signalling Network Testing and Manintenamnce Messages:";
-    return DecodeSignallingTest(ctx, lastLabelOctet + 1, false, heading);
+    DecodeSignallingTest(ctx, user, false, heading);
 }
 
-int DecodeAnsiSignallingTest(DecodeContext& ctx, int lastLabelOctet) {
-    return DecodeSignallingTest(
-        ctx, lastLabelOctet + 1, true,
-        "DATA - ANSI - Signalling Network Testing And Maintenance Messages:");
+void DecodeAnsiSignallingTest(DecodeContext& ctx, const OctetView& user) {
+    DecodeSignallingTest(ctx, user, true,
+                         "DATA - ANSI - Signalling Network Testing And Maintenance Messages:");
 }
 
-int DecodeTtcSignallingTest(DecodeContext& ctx, int lastLabelOctet) {
+void DecodeTtcSignallingTest(DecodeContext& ctx, const OctetView& user) {
     // A spare octet follows the label; H0/H1 come after it.
-    if (lastLabelOctet + 1 <= ctx.Message().Get_SIFLastOctet())
-        ctx.Buffer().Set_arrayOctetAccounting(lastLabelOctet + 1);
-    return DecodeSignallingTest(
-        ctx, lastLabelOctet + 2, false,
-        "DATA - TTC-T - Signalling Network Testing and Manintenamnce Messages:");
+    OctetView message = user.Rest();
+    message.ReadAt(0);  // the spare octet counts as read
+    message.Skip(1);
+    DecodeSignallingTest(ctx, message, false,
+                         "DATA - TTC-T - Signalling Network Testing and Manintenamnce Messages:");
 }
 
 }  // namespace quorvan

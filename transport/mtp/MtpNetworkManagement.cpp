@@ -216,9 +216,7 @@ struct Walk {
     DecodeContext& ctx;
     bool ansi;
     Destination destination;
-    int first;  // first field octet
-    int next;   // index after the last octet read
-    // The field octets to the end of the SIF (the view starts at `first`).
+    // The field octets, from the one after H0/H1 to the end of the SIF.
     OctetView fields;
 };
 
@@ -237,29 +235,25 @@ int DestinationOctets(Destination d) {
 // Prints one field; false when the message ended before it.
 bool PrintField(Walk& w, Field field) {
     DecodeContext& ctx = w.ctx;
-    const int f = w.first;
     const OctetView& v = w.fields;
     const int dOctets = DestinationOctets(w.destination);
-    auto need = [&](int lastOctet) {
-        if (!SifHolds(ctx, lastOctet, kIndent3)) return false;
-        if (lastOctet + 1 > w.next) w.next = lastOctet + 1;
-        return true;
-    };
+    // Whether the field octets reach the octet `last`.
+    auto need = [&](int last) { return SifHolds(ctx, v, last, kIndent3); };
     switch (field) {
         case Field::kNone:
             return true;
         case Field::kSlc:
-            if (!need(f)) return false;
+            if (!need(0)) return false;
             ctx.Printer().PrintLine(kIndent3, "SLC", "SLC = " + Dec(Bits(v, 0, 0, 4)));
             return true;
         case Field::kFsn7:
-            if (!need(f)) return false;
+            if (!need(0)) return false;
             quorvan::PrintField(ctx.Printer(), v, kIndent3,
                                 {0, 0, 6, "FSN, Forward sequence number ( for buffer retieval)"},
                                 {.lead = "FSN = ", .join = FieldJoin::kNone});
             return true;
         case Field::kFsn24: {
-            if (!need(f + 2)) return false;
+            if (!need(2)) return false;
             const long long fsn = Octet(v, 0) + 256LL * Octet(v, 1) + 65536LL * Octet(v, 2);
             ctx.Printer().PrintLine(kIndent3, "FSN, Forward sequence number ( for buffer retieval)",
                                     "FSN = " + Dec(fsn));
@@ -268,7 +262,7 @@ bool PrintField(Walk& w, Field field) {
         case Field::kAnsiFsn: {
             // SLC (4 bits), FSN (7 bits), spare: the FSN takes bits 4-7 of the
             // SLC octet and bits 0-2 of the next.
-            if (!need(f + 1)) return false;
+            if (!need(1)) return false;
             const long long fsn = Bits(v, 0, 4, 4) + 16LL * Bits(v, 1, 0, 3);
             ctx.Printer().PrintLine(kIndent3, "FSN, Forward sequence number for last accepted MSU",
                                     "FSN = " + Dec(fsn));
@@ -276,7 +270,7 @@ bool PrintField(Walk& w, Field field) {
         }
         case Field::kAnsiFsnExtended: {
             // SLC (4 bits), FSN (24 bits), spare (4 bits).
-            if (!need(f + 3)) return false;
+            if (!need(3)) return false;
             const long long fsn = Bits(v, 0, 4, 4) + 16LL * Octet(v, 1) + 4096LL * Octet(v, 2) +
                                   1048576LL * Bits(v, 3, 0, 4);
             ctx.Printer().PrintLine(kIndent3, "FSN, Forward sequence number for last accepted MSU",
@@ -284,24 +278,24 @@ bool PrintField(Walk& w, Field field) {
             return true;
         }
         case Field::kChangeback:
-            if (!need(f)) return false;
+            if (!need(0)) return false;
             ctx.Printer().PrintLine(kIndent3, "Changeback code", Dec(Octet(v, 0)));
             return true;
         case Field::kAnsiChangeback: {
-            if (!need(f + 1)) return false;
+            if (!need(1)) return false;
             const int code = Bits(v, 0, 4, 4) + 16 * Bits(v, 1, 0, 4);
             ctx.Printer().PrintLine(kIndent3, "Changeback code", Dec(code));
             return true;
         }
         case Field::kDataLink: {
-            if (!need(f + 1)) return false;
+            if (!need(1)) return false;
             const int id = Octet(v, 0) + 256 * Bits(v, 1, 0, 4);
             ctx.Printer().PrintLine(kIndent3, "Signalling Data Link Identity ( CIC or BIC)",
                                     Dec(id));
             return true;
         }
         case Field::kAnsiDataLink: {
-            if (!need(f + 2)) return false;
+            if (!need(2)) return false;
             const int id = Bits(v, 0, 4, 4) + 16 * Octet(v, 1) + 4096 * Bits(v, 2, 0, 2);
             ctx.Printer().PrintLine(kIndent3, "Signalling Data Link Identity ( CIC or BIC)",
                                     Dec(id));
@@ -309,7 +303,7 @@ bool PrintField(Walk& w, Field field) {
         }
         case Field::kDpc:
         case Field::kDpcMemberFirst: {
-            if (!need(f + dOctets - 1)) return false;
+            if (!need(dOctets - 1)) return false;
             std::string text;
             if (w.destination == Destination::kItu14) {
                 text = Dec(Octet(v, 0) + 256 * Bits(v, 1, 0, 6));
@@ -328,18 +322,17 @@ bool PrintField(Walk& w, Field field) {
         case Field::kCongestion: {
             int level;
             if (w.destination == Destination::kItu14) {
-                if (!need(f + 1)) return false;
+                if (!need(1)) return false;
                 level = Bits(v, 1, 6, 2);
             } else {
-                if (!need(f + dOctets)) return false;
+                if (!need(dOctets)) return false;
                 level = Bits(v, dOctets, 0, 2);
             }
             ctx.Printer().PrintLine(kIndent3, "Congestion level", Dec(level));
             return true;
         }
         case Field::kUserPart: {
-            const int at = f + dOctets;
-            if (!need(at)) return false;
+            if (!need(dOctets)) return false;
             const int userPart = Bits(v, dOctets, 0, 4);
             const std::string_view name =
                 w.ansi ? AnsiServiceIndicatorName(userPart) : ItuServiceIndicatorName(userPart);
@@ -348,8 +341,7 @@ bool PrintField(Walk& w, Field field) {
             return true;
         }
         case Field::kUnavailability: {
-            const int at = f + dOctets;
-            if (!need(at)) return false;
+            if (!need(dOctets)) return false;
             const int cause = Bits(v, dOctets, 4, 4);
             const std::size_t text = cause < 3 ? static_cast<std::size_t>(cause) : 3;
             ctx.Printer().PrintLine(kIndent3, "Unavailability cause",
@@ -360,18 +352,18 @@ bool PrintField(Walk& w, Field field) {
     return true;
 }
 
-// h: the H0/H1 octet.
-int DecodeNetworkManagement(DecodeContext& ctx, int h, bool ansi, std::string_view heading,
-                            Destination destination) {
+// heads: the message from the H0/H1 octet to the end of the SIF.
+void DecodeNetworkManagement(DecodeContext& ctx, const OctetView& heads, bool ansi,
+                             std::string_view heading, Destination destination) {
     ctx.Printer().SetProtocolName("MTPL3");
     ctx.Printer().PrintLine("", heading, "", 0);
-    Walk w{ctx, ansi, destination, h + 1, h, MessageView(ctx, h + 1)};
-    if (!SifHolds(ctx, h, kIndent1)) {
+    if (!SifHolds(ctx, heads, 0, kIndent1)) {
         ctx.Printer().SetProtocolName("");
-        return w.next;
+        return;
     }
-    w.next = h + 1;
-    const OctetView heads = MessageView(ctx, h);
+    OctetView fields = heads.Rest();
+    fields.Skip(1);
+    Walk w{ctx, ansi, destination, fields};
     const int h0 = Bits(heads, 0, 0, 4);
     const int h1 = Bits(heads, 0, 4, 4);
 
@@ -382,7 +374,7 @@ int DecodeNetworkManagement(DecodeContext& ctx, int h, bool ansi, std::string_vi
     if (group == nullptr) {
         ctx.Printer().PrintLine(kIndent1, "Unknow message group", "H0 = " + Dec(h0));
         ctx.Printer().SetProtocolName("");
-        return w.next;
+        return;
     }
     ctx.Printer().PrintLine(kIndent1, ansi ? group->ansiName : group->ituName,
                             std::string(group->value) + Dec(h0));
@@ -394,7 +386,7 @@ int DecodeNetworkManagement(DecodeContext& ctx, int h, bool ansi, std::string_vi
     if (message == nullptr) {
         ctx.Printer().PrintLine(kIndent3, "Unknow message type", "H1 = " + Dec(h1));
         ctx.Printer().SetProtocolName("");
-        return w.next;
+        return;
     }
     ctx.Printer().PrintLine(kIndent2, message->name,
                             std::string(ansi ? message->ansiValue : message->ituValue) + Dec(h1));
@@ -402,37 +394,42 @@ int DecodeNetworkManagement(DecodeContext& ctx, int h, bool ansi, std::string_vi
         if (!PrintField(w, field)) break;
     }
     ctx.Printer().SetProtocolName("");
-    return w.next;
 }
 
 }  // namespace
 
-int DecodeItuNetworkManagement(DecodeContext& ctx, int lastLabelOctet) {
-    const int h = lastLabelOctet + 1;
+void DecodeItuNetworkManagement(DecodeContext& ctx, const OctetView& user) {
     switch (ctx.Message().Get_MTPSCCPType()) {
         case kMtpItu:
-            return DecodeNetworkManagement(
-                ctx, h, false,
+            DecodeNetworkManagement(
+                ctx, user, false,
                 "DATA - ITU-T - Signalling Network Management Messages:", Destination::kItu14);
-        case kMtpJapan:
+            return;
+        case kMtpJapan: {
             // As in the Japanese test messages, a spare octet precedes H0/H1;
             // Japanese point codes are 16 bits.
-            if (h <= ctx.Message().Get_SIFLastOctet()) ctx.Buffer().Set_arrayOctetAccounting(h);
-            return DecodeNetworkManagement(
-                ctx, h + 1, false,
+            OctetView heads = user.Rest();
+            heads.ReadAt(0);  // the spare octet counts as read
+            heads.Skip(1);
+            DecodeNetworkManagement(
+                ctx, heads, false,
                 "DATA - Japan - Signalling Network Management Messages:", Destination::kJapan16);
+            return;
+        }
         case kMtpChina:
-            return DecodeNetworkManagement(
-                ctx, h, false,
+            DecodeNetworkManagement(
+                ctx, user, false,
                 "DATA - China - Signalling Network Management Messages:", Destination::kThreeOctet);
+            return;
         default:
-            return DecodeNetworkManagement(ctx, h, false, "", Destination::kThreeOctet);
+            DecodeNetworkManagement(ctx, user, false, "", Destination::kThreeOctet);
+            return;
     }
 }
 
-int DecodeAnsiNetworkManagement(DecodeContext& ctx, int lastLabelOctet) {
-    return DecodeNetworkManagement(
-        ctx, lastLabelOctet + 1, true,
+void DecodeAnsiNetworkManagement(DecodeContext& ctx, const OctetView& user) {
+    DecodeNetworkManagement(
+        ctx, user, true,
         "DATA - ANSI - Signalling Network Management Messages:", Destination::kThreeOctet);
 }
 

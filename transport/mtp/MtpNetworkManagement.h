@@ -2,21 +2,21 @@
 // signalling network testing and maintenance ("SNTMM"), in the ITU-T (also
 // China and Japan), ANSI and Japanese TTC forms.
 //
-// Each decoder takes the index of the last routing-label octet; the heading
-// H0/H1 follows it. No field is read beyond the last SIF octet of the current
-// message: a message that ends early gets an "Error : " line there. Each
-// returns the index after the last octet it read.
+// Each decoder takes the user part, from the octet after the routing label to
+// the last SIF octet of the current message; the heading H0/H1 comes first.
+// No field is read beyond the view: a message that ends early gets an
+// "Error : " line there.
 #pragma once
 
 namespace quorvan {
 
 class DecodeContext;
-class QuorvanDecoder;
+class OctetView;
 
-int DecodeItuNetworkManagement(DecodeContext& ctx, int lastLabelOctet);
-int DecodeAnsiNetworkManagement(DecodeContext& ctx, int lastLabelOctet);
-int DecodeItuSignallingTest(DecodeContext& ctx, int lastLabelOctet);
-int DecodeAnsiSignallingTest(DecodeContext& ctx, int lastLabelOctet);
-int DecodeTtcSignallingTest(DecodeContext& ctx, int lastLabelOctet);
+void DecodeItuNetworkManagement(DecodeContext& ctx, const OctetView& user);
+void DecodeAnsiNetworkManagement(DecodeContext& ctx, const OctetView& user);
+void DecodeItuSignallingTest(DecodeContext& ctx, const OctetView& user);
+void DecodeAnsiSignallingTest(DecodeContext& ctx, const OctetView& user);
+void DecodeTtcSignallingTest(DecodeContext& ctx, const OctetView& user);
 
 }  // namespace quorvan

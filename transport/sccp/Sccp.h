@@ -25,21 +25,24 @@ enum SccpUserCode : std::int16_t {
 };
 
 class DecodeContext;
+class OctetView;
 class QuorvanDecoder;
 
 // ---- Message decoding ------------------------------------------------------
 
-// Decodes the SCCP message whose message type octet is at index + 1.
-// directionFlag -1 or 0 names the side of a connection (connection tracking);
-// other values keep the message out of it.
-void DecodeSccpMessage(DecodeContext& ctx, int16_t index, SccpMessageInfo& info,
+// Decodes the SCCP message of the view, from its message type octet on; the
+// message ends at the last SIF octet of the record. directionFlag -1 or 0
+// names the side of a connection (connection tracking); other values keep the
+// message out of it.
+void DecodeSccpMessage(DecodeContext& ctx, const OctetView& message, SccpMessageInfo& info,
                        int16_t directionFlag);
 
-// The built-in decoder of one parameter; position is the first value octet.
-// Returns the index after the parameter as the address decoders count it.
-int16_t DecodeSccpParameter(DecodeContext& ctx, int16_t decodeNumber, int16_t position,
-                            int16_t length, const std::string& indent, SccpMessageInfo& info,
-                            int16_t messageDecodeNumber);
+// The built-in decoder of one parameter of `length` octets. message: from the
+// parameter's first value octet to the end of the message (a fixed field is
+// read as far as the message goes, whatever the length says).
+void DecodeSccpParameter(DecodeContext& ctx, int16_t decodeNumber, const OctetView& message,
+                         int16_t length, const std::string& indent, SccpMessageInfo& info,
+                         int16_t messageDecodeNumber);
 
 // The SCCP error box ("Report each error ?"); No silences it for the run.
 void ReportSccpError(DecodeContext& ctx, const std::string& text);
@@ -60,11 +63,13 @@ std::string GetSccpConfigPath(DecodeContext& ctx);
 
 // ---- Addresses -------------------------------------------------------------
 
-// index is the address indicator octet; returns index + length.
-int16_t DecodeCalledPartyAddress(DecodeContext& ctx, int16_t index, int16_t length,
-                                 const std::string& indent, SccpMessageInfo& info);
-int16_t DecodeCallingPartyAddress(DecodeContext& ctx, int16_t index, int16_t length,
-                                  const std::string& indent, SccpMessageInfo& info);
+// The address of `length` octets; message: from its address indicator octet
+// to the end of the message (a field may reach past the address, never past
+// the message).
+void DecodeCalledPartyAddress(DecodeContext& ctx, const OctetView& message, int16_t length,
+                              const std::string& indent, SccpMessageInfo& info);
+void DecodeCallingPartyAddress(DecodeContext& ctx, const OctetView& message, int16_t length,
+                               const std::string& indent, SccpMessageInfo& info);
 
 // ---- User choice -----------------------------------------------------------
 
@@ -86,7 +91,7 @@ void SaveSccpUserChoice(DecodeContext& ctx, std::string_view text, int ssn);
 // The user of connectionless data, 0 when none.
 int16_t ChooseSccpUser(DecodeContext& ctx, SccpMessageInfo& info);
 void DecodeSccpUserData(DecodeContext& ctx, SccpMessageInfo& info, int16_t userCode);
-void DecodeSccpCoUserData(DecodeContext& ctx, int16_t index, SccpMessageInfo& info);
+void DecodeSccpCoUserData(DecodeContext& ctx, SccpMessageInfo& info);
 
 // Script built-in SCCP.DECODEPARAMETER.
 void DecodeSccpParameterById(DecodeContext& ctx, int16_t code, int16_t index, int16_t length,
@@ -97,9 +102,10 @@ std::string ResolveSccpScriptPath(DecodeContext& ctx, const std::string& name);
 
 // ---- Management ------------------------------------------------------------
 
-// index is the length octet of the data parameter; returns the index of the
-// subsystem multiplicity indicator octet.
-int16_t DecodeScmgMessage(DecodeContext& ctx, int16_t index);
+// message: from the length octet of the data parameter to the end of the
+// message. Returns the offset of the subsystem multiplicity indicator octet in
+// it (0 when the message ends before the length octet).
+int DecodeScmgMessage(DecodeContext& ctx, const OctetView& message);
 
 // ---- Reassembly and connections --------------------------------------------
 

@@ -65,19 +65,14 @@ std::string_view EncodingText(int scheme) {
 
 class AddressDecoder {
   public:
-    AddressDecoder(DecodeContext& ctx, int index, int length, SccpAddressFields& a,
+    AddressDecoder(DecodeContext& ctx, const OctetView& message, int length, SccpAddressFields& a,
                    const PartyTexts& texts)
-        : ctx_(ctx),
-          a_(a),
-          texts_(texts),
-          index_(index),
-          last_(index + length - 1),
-          message_(MessageView(ctx, index)) {}
+        : ctx_(ctx), a_(a), texts_(texts), length_(length), message_(message) {}
 
     void Decode() {
-        a_.length = static_cast<int16_t>(last_ - index_ + 1);
-        a_.indexBefore = static_cast<int16_t>(index_ - 1);
-        if (!Has(index_, 1)) return;
+        a_.length = static_cast<int16_t>(length_);
+        a_.indexBefore = static_cast<int16_t>(message_.Position() - 1);
+        if (!Has(0, 1)) return;
         if (ctx_.Message().Get_MTPSCCPType() == kMtpAnsi) {
             Ansi();
         } else {
@@ -87,29 +82,30 @@ class AddressDecoder {
 
   private:
     // Fields may reach past the address, but never past the message.
-    bool Has(int first, int count) {
-        return SccpOctetsInMessage(ctx_, first, first + count - 1, texts_.fieldName);
+    bool Has(int offset, int count) {
+        return SccpOctetsInMessage(ctx_, message_, offset, count, texts_.fieldName);
     }
     void Field(std::string_view label, std::string_view value) {
         ctx_.Printer().PrintLine("  ", label, value);
     }
-    // The octet at buffer cell `cell` (checked with Has), read and marked.
-    int Octet(int cell) const { return message_.ReadAt(cell - index_).value_or(0); }
-    // The octet at `cell`, not marked.
-    int PeekOctet(int cell) const { return message_.Peek(cell - index_).value_or(0); }
-    // The map of bits start..stop of the octet at `cell`, read and marked.
-    std::string Map(int cell, int start, int stop) const {
-        return GetBitMapFromDecimal(Octet(cell), start, stop, 8);
+    // The octet `offset` places into the address (checked with Has), read and
+    // marked.
+    int Octet(int offset) const { return message_.ReadAt(offset).value_or(0); }
+    // The octet, not marked.
+    int PeekOctet(int offset) const { return message_.Peek(offset).value_or(0); }
+    // The map of bits start..stop of the octet, read and marked.
+    std::string Map(int offset, int start, int stop) const {
+        return GetBitMapFromDecimal(Octet(offset), start, stop, 8);
     }
-    // One field line of the octet at `cell`.
-    void FieldLine(std::string_view indent, int cell, int start, int stop, std::string_view label,
+    // One field line of the octet.
+    void FieldLine(std::string_view indent, int offset, int start, int stop, std::string_view label,
                    FieldTexts texts, std::string_view fallback, const FieldForm& form) {
         PrintField(ctx_.Printer(), message_, indent,
-                   BitField{cell - index_, start, stop, label, texts, fallback}, form);
+                   BitField{offset, start, stop, label, texts, fallback}, form);
     }
     // The line's value is laid out in a buffer kept for the address's lines.
     void Indicator(std::string_view label, int start, int stop, std::string_view text) {
-        line_ = Map(index_, start, stop);
+        line_ = Map(0, start, stop);
         line_ += ", ";
         line_ += text;
         ctx_.Printer().PrintLine("   ", label, line_);
@@ -140,7 +136,7 @@ class AddressDecoder {
     // Digits from the cursor to the end of the address (and of the message).
     std::string Digits(bool dropLast) {
         std::string digits;
-        const int end = std::min(last_, static_cast<int>(ctx_.Message().Get_SIFLastOctet()));
+        const int end = std::min(length_, message_.Remaining()) - 1;
         for (; cursor_ <= end; ++cursor_) {
             const int octet = Octet(cursor_);
             digits += kUpperHexDigits[octet & 0x0F];
@@ -151,13 +147,13 @@ class AddressDecoder {
     }
 
     void Ansi() {
-        const int octet = PeekOctet(index_);
+        const int octet = PeekOctet(0);
         Flags(octet, 0, 1);
-        FieldLine("  ", index_, 0, 7, "Address Indicator", {}, {}, kValueOnly);
+        FieldLine("  ", 0, 0, 7, "Address Indicator", {}, {}, kValueOnly);
         IndicatorLines(octet, a_.globalTitleIndicator >= 1);
-        FieldLine("   ", index_, 7, 7, "National/International Indicator", {},
+        FieldLine("   ", 0, 7, 7, "National/International Indicator", {},
                   (octet & 0x80) ? ", National" : ", International", kDirectText);
-        cursor_ = index_ + 1;
+        cursor_ = 1;
         if (a_.ssnPresent) {
             if (!Has(cursor_, 1)) return;
             a_.ssn = static_cast<int16_t>(Octet(cursor_++));
@@ -200,14 +196,14 @@ class AddressDecoder {
     }
 
     void Itu() {
-        const int octet = PeekOctet(index_);
+        const int octet = PeekOctet(0);
         Flags(octet, 1, 0);
         const int gti = a_.globalTitleIndicator;
         const bool gt = gti >= 1 && gti <= 4;
-        FieldLine("  ", index_, 0, 7, "Address Indicator", {}, {}, kHexValueOnly);
+        FieldLine("  ", 0, 0, 7, "Address Indicator", {}, {}, kHexValueOnly);
         IndicatorLines(octet, gt);
-        FieldLine("   ", index_, 7, 7, "National Ind", {}, {}, kValueOnly);
-        cursor_ = index_ + 1;
+        FieldLine("   ", 0, 7, 7, "National Ind", {}, {}, kValueOnly);
+        cursor_ = 1;
         if (a_.pointCodePresent) {
             const int type = ctx_.Message().Get_MTPSCCPType();
             if (type == kMtpItu || type == kMtpJapan) {
@@ -305,26 +301,23 @@ class AddressDecoder {
     DecodeContext& ctx_;
     SccpAddressFields& a_;
     const PartyTexts& texts_;
-    int index_;
-    int last_;
+    int length_;
     // The message from the address on: every read is checked with Has first.
     OctetView message_;
-    int cursor_ = 0;
+    int cursor_ = 0;  // the next octet, counted from the address's first
     std::string line_;
 };
 
 }  // namespace
 
-int16_t DecodeCalledPartyAddress(DecodeContext& ctx, int16_t index, int16_t length,
-                                 const std::string& indent, SccpMessageInfo& info) {
-    AddressDecoder(ctx, index, length, info.called, kCalledTexts).Decode();
-    return static_cast<int16_t>(index + length);
+void DecodeCalledPartyAddress(DecodeContext& ctx, const OctetView& message, int16_t length,
+                              const std::string& indent, SccpMessageInfo& info) {
+    AddressDecoder(ctx, message, length, info.called, kCalledTexts).Decode();
 }
 
-int16_t DecodeCallingPartyAddress(DecodeContext& ctx, int16_t index, int16_t length,
-                                  const std::string& indent, SccpMessageInfo& info) {
-    AddressDecoder(ctx, index, length, info.calling, kCallingTexts).Decode();
-    return static_cast<int16_t>(index + length);
+void DecodeCallingPartyAddress(DecodeContext& ctx, const OctetView& message, int16_t length,
+                               const std::string& indent, SccpMessageInfo& info) {
+    AddressDecoder(ctx, message, length, info.calling, kCallingTexts).Decode();
 }
 
 }  // namespace quorvan

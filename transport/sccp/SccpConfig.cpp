@@ -188,6 +188,12 @@ bool SccpOctetsInMessage(DecodeContext& ctx, int first, int last, std::string_vi
     return false;
 }
 
+bool SccpOctetsInMessage(DecodeContext& ctx, const OctetView& message, int offset, int count,
+                         std::string_view what) {
+    const int first = message.Position() + offset;
+    return SccpOctetsInMessage(ctx, first, first + count - 1, what);
+}
+
 bool SccpParameterOctetsInMessage(DecodeContext& ctx, int first, int last, std::string_view before,
                                   std::string_view name) {
     if (OctetsInMessage(ctx, first, last)) return true;

@@ -34,18 +34,17 @@ std::string ScmgTypeName(int layout, int code) {
 
 }  // namespace
 
-int16_t DecodeScmgMessage(DecodeContext& ctx, int16_t index) {
+int DecodeScmgMessage(DecodeContext& ctx, const OctetView& message) {
     const int layout = ctx.Message().Get_MTPSCCPType();
     const bool threeOctetPc = layout == kMtpAnsi || layout == kMtpChina;
-    const int multiplicity = index + (threeOctetPc ? 6 : 5);
+    const int multiplicity = threeOctetPc ? 6 : 5;
     ctx.Printer().PrintLine("", "DATA - SCM - SCCP Management Message :", "", 0);
-    if (!SccpOctetsInMessage(ctx, index, index, "SCCP management message")) return index;
+    if (!SccpOctetsInMessage(ctx, message, 0, 1, "SCCP management message")) return 0;
     // The reads below lie in the message: checked just before.
-    const OctetView message = MessageView(ctx, index);
     auto octet = [&](int offset) { return message.ReadAt(offset).value_or(0); };
     ctx.Printer().PrintLine(" ", "Length indicator of parameter Data", std::to_string(octet(0)));
-    if (!SccpOctetsInMessage(ctx, index + 1, multiplicity, "SCCP management message")) {
-        return static_cast<int16_t>(multiplicity);
+    if (!SccpOctetsInMessage(ctx, message, 1, multiplicity, "SCCP management message")) {
+        return multiplicity;
     }
     const int type = octet(1);
     ctx.Printer().PrintLine(" ", "SCM : SCCP Management Message Type",
@@ -62,8 +61,8 @@ int16_t DecodeScmgMessage(DecodeContext& ctx, int16_t index) {
     }
     ctx.Printer().PrintLine(" ", "Affected SPC", pc);
     ctx.Printer().PrintLine(" ", "Subsystem Multiplicity Indicator",
-                            std::to_string(octet(multiplicity - index)));
-    return static_cast<int16_t>(multiplicity);
+                            std::to_string(octet(multiplicity)));
+    return multiplicity;
 }
 
 }  // namespace quorvan

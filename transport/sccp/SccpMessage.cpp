@@ -90,7 +90,7 @@ void DecodeValue(DecodeContext& ctx, const SccpParameterRow& para, int position,
         RunSccpParameterScript(ctx, static_cast<int16_t>(position), static_cast<int16_t>(length),
                                " ", para.script);
     } else {
-        DecodeSccpParameter(ctx, para.decodeNumber, static_cast<int16_t>(position),
+        DecodeSccpParameter(ctx, para.decodeNumber, MessageView(ctx, position),
                             static_cast<int16_t>(length), " ", info,
                             static_cast<int16_t>(messageDecodeNumber));
     }
@@ -442,7 +442,7 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
 
 }  // namespace
 
-void DecodeSccpMessage(DecodeContext& ctx, int16_t index, SccpMessageInfo& info,
+void DecodeSccpMessage(DecodeContext& ctx, const OctetView& message, SccpMessageInfo& info,
                        int16_t directionFlag) {
     auto& st = GetSccpState(ctx);
     ctx.Printer().SetProtocolName("SCCP");
@@ -459,15 +459,16 @@ void DecodeSccpMessage(DecodeContext& ctx, int16_t index, SccpMessageInfo& info,
     info.lastSegment = 0;
     st.segmentationPresent = 0;
 
-    const int position = index + 1;
+    // The layout walk counts the message's octets by their buffer cells.
+    const int position = message.Position();
     const int standard = ctx.Message().GetMtp3Standard();
     const bool known = LoadSccpTablesForStandard(ctx);
     ctx.Printer().PrintLine("", kHeadings[known ? standard : 0], "", 0);
-    if (!SccpOctetsInMessage(ctx, position, position, "SCCP message type")) {
+    if (!SccpOctetsInMessage(ctx, message, 0, 1, "SCCP message type")) {
         ctx.Printer().SetProtocolName("");
         return;
     }
-    info.messageType = static_cast<int16_t>(Octet(ctx, position));
+    info.messageType = static_cast<int16_t>(message.ReadAt(0).value_or(0));
 
     const SccpMessageRow* msg = st.tables.FindMessageByCode(info.messageType);
     if (msg == nullptr) {

@@ -40,8 +40,8 @@ constexpr FieldForm kValueOnly{.join = FieldJoin::kNone};
 constexpr FieldForm kHexValueOnly{.value = BitValueStyle::kHex, .join = FieldJoin::kNone};
 constexpr FieldForm kDirectText{.join = FieldJoin::kDirect};
 
-bool Within(DecodeContext& ctx, int first, int count, const char* what) {
-    return SccpOctetsInMessage(ctx, first, first + count - 1, what);
+bool Within(DecodeContext& ctx, const OctetView& v, int count, const char* what) {
+    return SccpOctetsInMessage(ctx, v, 0, count, what);
 }
 
 // The octet `offset` places into the parameter, read and marked.
@@ -66,10 +66,9 @@ void FlagLine(DecodeContext& ctx, const OctetView& v, std::string_view indent, i
 }
 
 // DLR / SLR: three octets, the first least significant.
-void LocalReference(DecodeContext& ctx, int p, const OctetView& v, int length,
-                    const std::string& indent, const char* label, std::string& text,
-                    std::string& hex) {
-    if (length != 3 || !Within(ctx, p, 3, "Local reference")) return;
+void LocalReference(DecodeContext& ctx, const OctetView& v, int length, const std::string& indent,
+                    const char* label, std::string& text, std::string& hex) {
+    if (length != 3 || !Within(ctx, v, 3, "Local reference")) return;
     const std::string o3 = Hex(v, 2);
     const std::string o2 = Hex(v, 1);
     const std::string o1 = Hex(v, 0);
@@ -79,9 +78,9 @@ void LocalReference(DecodeContext& ctx, int p, const OctetView& v, int length,
     ctx.Printer().PrintLine(indent, label, "0x" + hex + " (" + std::to_string(value) + ")");
 }
 
-void ProtocolClass(DecodeContext& ctx, int p, const OctetView& v, int length,
-                   const std::string& indent, SccpMessageInfo& info) {
-    if (length != 1 || !Within(ctx, p, 1, "Protocol class")) return;
+void ProtocolClass(DecodeContext& ctx, const OctetView& v, int length, const std::string& indent,
+                   SccpMessageInfo& info) {
+    if (length != 1 || !Within(ctx, v, 1, "Protocol class")) return;
     const int octet = PeekOctet(v, 0);
     info.protocolClass = static_cast<int16_t>(octet & 0x0F);
     info.messageHandling = static_cast<int16_t>(octet >> 4);
@@ -98,9 +97,9 @@ void ProtocolClass(DecodeContext& ctx, int p, const OctetView& v, int length,
     }
 }
 
-void Segmentation(DecodeContext& ctx, int p, const OctetView& v, const std::string& indent,
+void Segmentation(DecodeContext& ctx, const OctetView& v, const std::string& indent,
                   SccpMessageInfo& info) {
-    if (!Within(ctx, p, 4, "Segmentation parameter")) return;
+    if (!Within(ctx, v, 4, "Segmentation parameter")) return;
     auto& st = GetSccpState(ctx);
     const std::string in = " " + indent;
     const int octet = PeekOctet(v, 0);
@@ -124,45 +123,44 @@ void Segmentation(DecodeContext& ctx, int p, const OctetView& v, const std::stri
 
 }  // namespace
 
-int16_t DecodeSccpParameter(DecodeContext& ctx, int16_t decodeNumber, int16_t position,
-                            int16_t length, const std::string& indent, SccpMessageInfo& info,
-                            int16_t messageDecodeNumber) {
-    const int p = position;
-    const auto next = static_cast<int16_t>(p + length);
-    // Every read below is checked with Within first.
-    const OctetView v = MessageView(ctx, p);
+void DecodeSccpParameter(DecodeContext& ctx, int16_t decodeNumber, const OctetView& v,
+                         int16_t length, const std::string& indent, SccpMessageInfo& info,
+                         int16_t messageDecodeNumber) {
+    // Every read below is checked with Within first. The address, data and
+    // raw-octet decoders take the parameter's first cell.
+    const int p = v.Position();
     for (const auto& cause : kCauseDecoders) {
         if (cause.decodeNumber != decodeNumber) continue;
-        if (!Within(ctx, p, 1, "Cause value")) return next;
+        if (!Within(ctx, v, 1, "Cause value")) return;
         const int value = PeekOctet(v, 0);
         const SccpCauseRow* row = GetSccpState(ctx).tables.FindCause(cause.table, value);
         const std::string_view text = row != nullptr ? std::string_view(row->text) : cause.missing;
         PrintField(ctx.Printer(), v, " " + indent, {0, 0, 7, "Value", {}, text});
-        return next;
+        return;
     }
     switch (decodeNumber) {
         case 2000:
-            if (Within(ctx, p, 1, "End of optional part")) {
+            if (Within(ctx, v, 1, "End of optional part")) {
                 PrintField(ctx.Printer(), v, " ", {0, 0, 7, "End of optional part"}, kHexValueOnly);
             }
             break;
         case 2001:
-            LocalReference(ctx, p, v, length, indent, " DLR", info.dlrText, info.dlrHex);
+            LocalReference(ctx, v, length, indent, " DLR", info.dlrText, info.dlrHex);
             break;
         case 2002:
-            LocalReference(ctx, p, v, length, indent, " SLR", info.slrText, info.slrHex);
+            LocalReference(ctx, v, length, indent, " SLR", info.slrText, info.slrHex);
             break;
         case 2003:
-            return static_cast<int16_t>(
-                DecodeCalledPartyAddress(ctx, position, length, indent, info) + 1);
+            DecodeCalledPartyAddress(ctx, v, length, indent, info);
+            break;
         case 2004:
-            return static_cast<int16_t>(
-                DecodeCallingPartyAddress(ctx, position, length, indent, info) + 1);
+            DecodeCallingPartyAddress(ctx, v, length, indent, info);
+            break;
         case 2005:
-            ProtocolClass(ctx, p, v, length, indent, info);
+            ProtocolClass(ctx, v, length, indent, info);
             break;
         case 2006:
-            if (Within(ctx, p, 1, "Segmenting/reassembling parameter")) {
+            if (Within(ctx, v, 1, "Segmenting/reassembling parameter")) {
                 const bool more = (PeekOctet(v, 0) & 0x01) != 0;
                 PrintField(ctx.Printer(), v, "  ", {0, 0, 7, "Octet-1"}, kHexValueOnly);
                 PrintField(ctx.Printer(), v, "  ", {0, 1, 7, " Spare"}, kValueOnly);
@@ -172,12 +170,12 @@ int16_t DecodeSccpParameter(DecodeContext& ctx, int16_t decodeNumber, int16_t po
             }
             break;
         case 2008:
-            if (Within(ctx, p, 2, "Sequencing/segmenting parameter")) {
+            if (Within(ctx, v, 2, "Sequencing/segmenting parameter")) {
                 ctx.Printer().PrintLine("  ", "Sequencing/Segmenting", Hex(v, 0) + " " + Hex(v, 1));
             }
             break;
         case 2009:
-            if (Within(ctx, p, 1, "Credit parameter")) {
+            if (Within(ctx, v, 1, "Credit parameter")) {
                 ctx.Printer().PrintLine("  ", " Credit", Hex(v, 0));
             }
             break;
@@ -187,29 +185,29 @@ int16_t DecodeSccpParameter(DecodeContext& ctx, int16_t decodeNumber, int16_t po
             HandleSccpData(ctx, p, length, indent, info, messageDecodeNumber);
             break;
         case 2016:
-            Segmentation(ctx, p, v, indent, info);
+            Segmentation(ctx, v, indent, info);
             break;
         case 2017:
-            if (Within(ctx, p, 1, "Hop counter")) {
+            if (Within(ctx, v, 1, "Hop counter")) {
                 info.hopCounter = PeekOctet(v, 0);
                 PrintField(ctx.Printer(), v, " " + indent, {0, 0, 7, " 'Hop Counter' value"},
                            kValueOnly);
             }
             break;
         case 2018:
-            if (Within(ctx, p, 1, "Importance")) {
+            if (Within(ctx, v, 1, "Importance")) {
                 info.importance = static_cast<int16_t>(Octet(v, 0));
                 ctx.Printer().PrintLine(" " + indent, " 'Importance' value",
                                         std::to_string(info.importance));
             }
             break;
         default:
-            if (length > 0 && Within(ctx, p, length, "Parameter")) {
-                Seams().callControl->PrintParameterOctets(ctx, position, length, "   ");
+            if (length > 0 && Within(ctx, v, length, "Parameter")) {
+                Seams().callControl->PrintParameterOctets(ctx, static_cast<int16_t>(p), length,
+                                                          "   ");
             }
             break;
     }
-    return next;
 }
 
 }  // namespace quorvan

@@ -49,7 +49,7 @@ template <class Slot>
 void Append(DecodeContext& ctx, Slot& slot, int p, int length) {
     const int room = kSccpSegmentCells - slot.count;
     const int n = std::clamp(length, 0, std::max(room, 0));
-    const OctetView data = CellView(ctx.Buffer(), p);
+    const OctetView data = CellRange(ctx.Buffer(), p, n);
     // The octets in the message array are copied at once; any past it (or
     // past the buffer) octet by octet, 0 where there is none.
     const std::span<const std::uint8_t> cells = data.PeekOctets();
@@ -92,12 +92,13 @@ void PrintData(DecodeContext& ctx, int p, int length, const std::string& indent)
     ctx.Printer().HexDump(p, length - 1, "", 0, "   ", -1);
 }
 
-void HandOn(DecodeContext& ctx, int p, SccpMessageInfo& info, int messageDecodeNumber) {
+// The data the record describes, handed to the user.
+void HandOn(DecodeContext& ctx, SccpMessageInfo& info, int messageDecodeNumber) {
     if (Connectionless(messageDecodeNumber)) {
         const int16_t user = ChooseSccpUser(ctx, info);
         if (user != 0) DecodeSccpUserData(ctx, info, user);
     } else {
-        DecodeSccpCoUserData(ctx, static_cast<int16_t>(p - 1), info);
+        DecodeSccpCoUserData(ctx, info);
     }
     ctx.Printer().SetProtocolName("SCCP");
 }
@@ -124,7 +125,7 @@ void HandOnReassembled(DecodeContext& ctx, Slot& slot, SccpMessageInfo& info,
         ctx.Printer().PrintLine("", "", "");
     }
     ctx.Printer().HexDump(0, count - 1, "DATA (in complete message)", 0, "", 0);
-    HandOn(ctx, 0, info, messageDecodeNumber);
+    HandOn(ctx, info, messageDecodeNumber);
 }
 
 SccpClSegmentSlot* FindClSlot(SccpState& st, const SccpMessageInfo& info) {
@@ -235,7 +236,7 @@ void ConnectionOrientedSegment(DecodeContext& ctx, int p, int length, const std:
         return;
     }
     PrintData(ctx, p, length, indent);
-    HandOn(ctx, p, info, messageDecodeNumber);
+    HandOn(ctx, info, messageDecodeNumber);
 }
 
 }  // namespace
@@ -247,7 +248,7 @@ void HandleSccpData(DecodeContext& ctx, int position, int length, const std::str
         ConnectionlessSegment(ctx, position, length, info, messageDecodeNumber);
     } else if (Connectionless(messageDecodeNumber)) {
         PrintData(ctx, position, length, indent);
-        HandOn(ctx, position, info, messageDecodeNumber);
+        HandOn(ctx, info, messageDecodeNumber);
     } else {
         ConnectionOrientedSegment(ctx, position, length, indent, info, messageDecodeNumber);
     }

@@ -18,6 +18,7 @@
 namespace quorvan {
 
 class DecodeContext;
+class OctetView;
 class QuorvanDecoder;
 
 inline constexpr int kSccpSegmentSlots = 5;
@@ -113,6 +114,10 @@ bool LoadSccpTablesForStandard(DecodeContext& ctx);
 // Whether octets first..last lie inside the message (last index at most the
 // SIF last octet); otherwise prints "Error : " + what and returns false.
 bool SccpOctetsInMessage(DecodeContext& ctx, int first, int last, std::string_view what);
+// The same for the `count` octets `offset` places after the cursor of a view
+// of the message (one that runs to the message's end).
+bool SccpOctetsInMessage(DecodeContext& ctx, const OctetView& message, int offset, int count,
+                         std::string_view what);
 // The same for a parameter: what is `before`, the parameter's name and "'"
 // (joined only when the octets are not there).
 bool SccpParameterOctetsInMessage(DecodeContext& ctx, int first, int last, std::string_view before,

@@ -10,6 +10,7 @@
 #include "framework/FileOps.h"
 #include "framework/Handoff.h"
 #include "framework/NestedBufferScope.h"
+#include "framework/OctetView.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
@@ -271,8 +272,7 @@ void DecodeSccpUserData(DecodeContext& ctx, SccpMessageInfo& info, int16_t userC
     }
 }
 
-void DecodeSccpCoUserData(DecodeContext& ctx, int16_t index, SccpMessageInfo& info) {
-    (void)index;
+void DecodeSccpCoUserData(DecodeContext& ctx, SccpMessageInfo& info) {
     ctx.Printer().SetProtocolName("");
     if (info.called.ssnPresent != 0) {
         const int ssn = info.called.ssn;
@@ -337,7 +337,7 @@ void DecodeSccpParameterById(DecodeContext& ctx, int16_t code, int16_t index, in
     // decoded around them or a script stored them itself.
     const NestedBufferScope scope(ctx);
     ctx.Message().Set_MTPData_SIFLastOctet(index + length - 1);
-    DecodeSccpParameter(ctx, para->decodeNumber, index, length, indent, fresh, 0);
+    DecodeSccpParameter(ctx, para->decodeNumber, MessageView(ctx, index), length, indent, fresh, 0);
 }
 
 std::string ResolveSccpScriptPath(DecodeContext& ctx, const std::string& name) {

@@ -16,14 +16,13 @@ namespace quorvan {
 void DecodeM2paPayload(DecodeContext& ctx, const SctpPayload& p) {
     constexpr int kHeader = 8;
     constexpr int kUserDataFixed = kHeader + 8 + 1;  // header, BSN, FSN, priority
-    const int payload = p.payload;
     ctx.Printer().SetProtocolName("M2PA");
-    if (p.chunkEnd - payload < kHeader) {
+    if (!p.payload.Has(kHeader)) {
         ctx.Printer().PrintLine("", "Error : M2PA header cut short by the end of the chunk", "", 0);
         ctx.Printer().SetProtocolName("SCTP");
         return;
     }
-    OctetView header(ctx.Buffer(), payload, p.chunkEnd);
+    OctetView header = p.payload.Rest();
     const int version = header.U8();
     header.Skip(1);
     const int messageClass = header.U8();
@@ -36,21 +35,20 @@ void DecodeM2paPayload(DecodeContext& ctx, const SctpPayload& p) {
                                                     : type == 2 ? ", Link Status"
                                                                 : ", Unknown"));
     ctx.Printer().PrintLine("", "Message Length", std::to_string(length));
-    const int end = length >= kHeader && length <= static_cast<std::uint32_t>(p.chunkEnd - payload)
-                        ? payload + static_cast<int>(length)
-                        : p.chunkEnd;
-    if (type == 2 && end - payload >= kHeader + 4) {
-        ctx.Printer().PrintLine("", "Link Status",
-                                std::to_string(OctetView(ctx.Buffer(), payload + 8, end).U32()));
-    } else if (type == 1 && end - payload >= kHeader + 8) {
-        OctetView numbers(ctx.Buffer(), payload + 8, end);
-        ctx.Printer().PrintLine("", "BSN", std::to_string(numbers.U32() & 0xFFFFFF));
-        ctx.Printer().PrintLine("", "FSN", std::to_string(numbers.U32() & 0xFFFFFF));
-        if (end - payload > kUserDataFixed) {
-            const int priorityOctet = payload + kUserDataFixed - 1;
-            ctx.Printer().PrintLine("", "Priority", std::to_string(numbers.U8() >> 6));
-            const int sio = priorityOctet + 1;
-            const int sifOctets = end - sio - 1;
+    const int held = p.payload.Remaining();
+    const int size = length >= kHeader && length <= static_cast<std::uint32_t>(held)
+                         ? static_cast<int>(length)
+                         : held;
+    OctetView body = header.Sub(size - kHeader);
+    if (type == 2 && size >= kHeader + 4) {
+        ctx.Printer().PrintLine("", "Link Status", std::to_string(body.U32()));
+    } else if (type == 1 && size >= kHeader + 8) {
+        ctx.Printer().PrintLine("", "BSN", std::to_string(body.U32() & 0xFFFFFF));
+        ctx.Printer().PrintLine("", "FSN", std::to_string(body.U32() & 0xFFFFFF));
+        if (size > kUserDataFixed) {
+            ctx.Printer().PrintLine("", "Priority", std::to_string(body.U8() >> 6));
+            const int sio = body.Position();
+            const int sifOctets = body.Remaining() - 1;
             ctx.Buffer().SetOctetDecimal(sio - 2, sifOctets % 256);
             ctx.Buffer().SetOctetDecimal(sio - 1, sifOctets / 256);
             ctx.Hub().DecodeMessageOctets(sio - 2, -1, ToInt(DataType::Mtp3), 0, 0);

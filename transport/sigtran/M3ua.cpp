@@ -49,20 +49,20 @@ std::string Hex(const OctetView& view, int offset) {
     return HexOctetText(view.ReadAt(offset).value_or(0));
 }
 
-// The exchange-signal header of test-system SIGTRAN traces. Returns the
-// first octet of the M3UA message, or -1 when the data ends too early.
-int DecodeExchangeHeader(DecodeContext& ctx, int first, int end) {
-    const int m = first + kExchangeHeaderOctets;
-    if (m + kCommonHeaderOctets > end) {
+// The exchange-signal header of test-system SIGTRAN traces at the cursor of
+// `data`. Returns the M3UA message after it, or nothing when the data ends
+// too early.
+std::optional<OctetView> DecodeExchangeHeader(DecodeContext& ctx, const OctetView& data) {
+    if (!data.Has(kExchangeHeaderOctets + kCommonHeaderOctets)) {
         PrintMessageEndError(ctx, "", "Exchange signal header and M3UA header exceed the data");
-        return -1;
+        return std::nullopt;
     }
-    const long long n = OctetView(ctx.Buffer(), m, end).PeekNumber(4, 4).value_or(0);
+    const OctetView& exchange = data;
+    const long long n = exchange.PeekNumber(kExchangeHeaderOctets + 4, 4).value_or(0);
     // The header and the message, as far as the data goes.
-    const long long dumped = std::min<long long>(kExchangeHeaderOctets + n, end - first);
-    ctx.Printer().HexDump(first, static_cast<int>(dumped) - 1, "DATA", 0, "", -1);
+    const long long dumped = std::min<long long>(kExchangeHeaderOctets + n, data.Remaining());
+    ctx.Printer().HexDump(data.Position(), static_cast<int>(dumped) - 1, "DATA", 0, "", -1);
 
-    const OctetView exchange(ctx.Buffer(), first, end);
     auto pair = [&](int at) { return Hex(exchange, at) + " " + Hex(exchange, at + 1); };
     ctx.Printer().PrintLine("", "Last Received Sequence number",
                             Dec(exchange.ReadAt(0).value_or(0)));
@@ -74,17 +74,19 @@ int DecodeExchangeHeader(DecodeContext& ctx, int first, int end) {
     ctx.Printer().PrintLine("", "Unordered Flag", Dec(exchange.ReadAt(11).value_or(0)));
     ctx.Printer().PrintLine("", "Number of Message Octets", pair(12));
 
-    const long long last = std::min<long long>(m + n, end) - 1;
+    OctetView message = data.Rest();
+    message.Skip(kExchangeHeaderOctets);
+    const int m = message.Position();
+    const long long last = std::min<long long>(m + n, data.End()) - 1;
     ctx.Message().Set_MTPData_TotalSIFOctets(static_cast<int>(n));
     ctx.Message().Set_MTPData_SIFLastOctet(static_cast<int>(last));
     ctx.Buffer().SetOctetAuditRange(m + 2, static_cast<int>(last));
-    return m;
+    return message;
 }
 
-// Octets from..to (both included) listed from the last backwards.
-void PrintPadding(DecodeContext& ctx, int from, int to) {
+// The octets of the view listed from the last backwards.
+void PrintPadding(DecodeContext& ctx, const OctetView& padding) {
     std::string text;
-    const OctetView padding(ctx.Buffer(), from, to + 1);
     for (int k = padding.Remaining() - 1; k >= 0; --k) text += Hex(padding, k) + " ";
     ctx.Printer().PrintLine(kIndent1, " Padding", text);
 }
@@ -101,12 +103,13 @@ std::string PointCodeText(DecodeContext& ctx, OctetView& view, std::uint32_t& po
     return text;
 }
 
-// The Protocol Data parameter at p of length octets (at least its fixed
-// fields, all inside the message).
-void DecodeProtocolData(DecodeContext& ctx, int p, int length, SccpMessageInfo& sccp,
+// The Protocol Data parameter the view holds (at least its fixed fields).
+void DecodeProtocolData(DecodeContext& ctx, const OctetView& parameter, SccpMessageInfo& sccp,
                         std::string& userProtocolName) {
     M3uaState& state = ctx.Module<M3uaState>();
-    OctetView fields(ctx.Buffer(), p + 4, p + kProtocolDataFixedOctets);
+    OctetView rest = parameter.Rest();
+    rest.Skip(4);
+    OctetView fields = rest.Sub(kProtocolDataFixedOctets - 4);
     std::uint32_t opc = 0;
     std::uint32_t dpc = 0;
     ctx.Printer().PrintLine(kIndent1, " Originating Point Code (OPC)",
@@ -123,10 +126,11 @@ void DecodeProtocolData(DecodeContext& ctx, int p, int length, SccpMessageInfo& 
     ctx.Printer().PrintLine(kIndent1, " Network Indicator (NI)", Dec(ni));
     ctx.Printer().PrintLine(kIndent1, " Message Priority (MP)", Dec(mp));
     ctx.Printer().PrintLine(kIndent1, " Signalling Link Selection (SLS)", Dec(sls));
-    const int userLength = length - kProtocolDataFixedOctets;
+    // rest: the user protocol data.
+    const int userLength = rest.Remaining();
     if (userLength > 0) {
-        ctx.Printer().HexDump(p + kProtocolDataFixedOctets, userLength - 1,
-                              "M3UA User Protocol Data", 0, kIndent3, -1);
+        ctx.Printer().HexDump(rest.Position(), userLength - 1, "M3UA User Protocol Data", 0,
+                              kIndent3, -1);
     }
 
     state.si = static_cast<int16_t>(si);
@@ -135,29 +139,34 @@ void DecodeProtocolData(DecodeContext& ctx, int p, int length, SccpMessageInfo& 
     state.sls = static_cast<int16_t>(sls);
     state.opc = static_cast<int32_t>(opc);
     state.dpc = static_cast<int32_t>(dpc);
-    state.dataStart = static_cast<int16_t>(p + kProtocolDataFixedOctets);
+    state.dataStart = static_cast<int16_t>(rest.Position());
     state.dataLength = static_cast<int16_t>(userLength);
 
-    if (HandOffM3uaUserData(ctx, si, p + 15, p + length - 1, sccp)) {
+    if (HandOffM3uaUserData(ctx, si, rest, sccp)) {
         userProtocolName = ctx.Printer().SetProtocolName("M3UA");
     }
 }
 
-// The parameters of a transfer message, from m + 8 up to msgEnd (exclusive).
-void WalkDataParameters(DecodeContext& ctx, int m, int msgEnd, SccpMessageInfo& sccp) {
+// The parameters of a transfer message: the view holds the message from
+// its first octet to its end.
+void WalkDataParameters(DecodeContext& ctx, const OctetView& message, SccpMessageInfo& sccp) {
     std::string userProtocolName;
     bool paddingPrinted = false;
-    TlvWalker walker(OctetView(ctx.Buffer(), m + kCommonHeaderOctets, msgEnd), kParameterLayout);
+    OctetView parameters = message.Rest();
+    parameters.Skip(kCommonHeaderOctets);
+    const int msgEnd = message.End();
+    // The octets of the message from `from` on.
+    auto tail = [&message](int from) { return OctetView(message.Buffer(), from, message.End()); };
+    TlvWalker walker(parameters, kParameterLayout);
     for (;;) {
         const std::optional<TlvItem> item = walker.Next();
         if (!item) {
             if (walker.Leftover() > 0) {
-                PrintPadding(ctx, walker.Position(), msgEnd - 1);
+                PrintPadding(ctx, tail(walker.Position()));
                 paddingPrinted = true;
             }
             break;
         }
-        const int pos = item->start;
         const int tag = static_cast<int>(item->tag);
         OctetView header = walker.Header(*item);
         const std::string tagHex = Hex(header, 0) + Hex(header, 1);
@@ -192,7 +201,8 @@ void WalkDataParameters(DecodeContext& ctx, int m, int msgEnd, SccpMessageInfo& 
                 PrintMessageEndError(ctx, kIndent1, "Protocol Data shorter than its fixed fields");
                 break;
             }
-            DecodeProtocolData(ctx, pos, length, sccp, userProtocolName);
+            DecodeProtocolData(ctx, OctetView(message.Buffer(), item->start, item->valueEnd), sccp,
+                               userProtocolName);
         } else {
             std::string value = "0x";
             for (OctetView data = walker.Value(*item); !data.AtEnd();) {
@@ -206,7 +216,7 @@ void WalkDataParameters(DecodeContext& ctx, int m, int msgEnd, SccpMessageInfo& 
         const int next = item->next;
         if (next >= msgEnd) {
             if (paramEnd < msgEnd) {
-                PrintPadding(ctx, paramEnd, msgEnd - 1);
+                PrintPadding(ctx, tail(paramEnd));
                 paddingPrinted = true;
             }
             break;
@@ -219,7 +229,8 @@ void WalkDataParameters(DecodeContext& ctx, int m, int msgEnd, SccpMessageInfo& 
 
 }  // namespace
 
-void DecodeM3ua(DecodeContext& ctx, int first, int end, SccpMessageInfo& sccp, int exchangeHeader) {
+void DecodeM3ua(DecodeContext& ctx, const OctetView& data, SccpMessageInfo& sccp,
+                bool exchangeHeader) {
     M3uaState& state = ctx.Module<M3uaState>();
     state.si = 0;
     state.ni = 2;
@@ -229,20 +240,18 @@ void DecodeM3ua(DecodeContext& ctx, int first, int end, SccpMessageInfo& sccp, i
     state.dpc = 0;
     state.dataMessageCode = 0;
     state.className = "UNKNOWN";
-    if (end > kOctetBufferCells) end = kOctetBufferCells;
-
-    int m = first;
-    if (exchangeHeader == -1) {
-        m = DecodeExchangeHeader(ctx, first, end);
-        if (m < 0) return;
+    OctetView common = data.Rest();
+    if (exchangeHeader) {
+        const std::optional<OctetView> message = DecodeExchangeHeader(ctx, data);
+        if (!message) return;
+        common = *message;
     }
-    if (m + kCommonHeaderOctets > end) {
+    if (!common.Has(kCommonHeaderOctets)) {
         PrintMessageEndError(ctx, "", "Message shorter than the M3UA common header");
         ctx.Printer().SetProtocolName("");
         return;
     }
 
-    const OctetView common(ctx.Buffer(), m, end);
     const int version = common.Peek(0).value_or(0);
     const int messageClass = common.Peek(2).value_or(0);
     const int messageType = common.Peek(3).value_or(0);
@@ -257,7 +266,8 @@ void DecodeM3ua(DecodeContext& ctx, int first, int end, SccpMessageInfo& sccp, i
     PrintField(ctx.Printer(), common, kIndent1,
                {3, 0, 7, "Message Type", {}, M3uaMessageTypeText(messageClass, messageType)},
                kHexValue);
-    OctetView header(ctx.Buffer(), m + 4, end);
+    OctetView header = common.Rest();
+    header.Skip(4);
     const long long length = header.U32();
     ctx.Printer().PrintLine(kIndent1, "Message Length", Dec(length) + " octets");
     for (int k = 0; k < 4; ++k) {
@@ -270,17 +280,16 @@ void DecodeM3ua(DecodeContext& ctx, int first, int end, SccpMessageInfo& sccp, i
         return;
     }
     state.dataMessageCode = 272;
-    long long msgEnd = m + length;
     if (length < kCommonHeaderOctets) {
         PrintMessageEndError(ctx, kIndent1, "Message length shorter than the common header");
         ctx.Printer().SetProtocolName("");
         return;
     }
-    if (msgEnd > end) {
+    if (length > common.Remaining()) {
         PrintMessageEndError(ctx, kIndent1, "Message length exceeds the octets present");
-        msgEnd = end;
     }
-    WalkDataParameters(ctx, m, static_cast<int>(msgEnd), sccp);
+    WalkDataParameters(
+        ctx, common.Sub(static_cast<int>(std::min<long long>(length, common.Remaining()))), sccp);
 }
 
 void GetM3uaProtocolData(DecodeContext& ctx, int16_t& si, int16_t& ni, int16_t& mp, int16_t& sls,

@@ -11,13 +11,13 @@
 namespace quorvan {
 
 class DecodeContext;
-class QuorvanDecoder;
+class OctetView;
 
-// Decodes the M3UA message whose first octet is at index first. end is the
-// index just past the last octet the caller holds for it; nothing at or beyond
-// it is read. exchangeHeader -1: a 14-octet exchange-signal header (test-system
-// SIGTRAN traces) comes first, and first is the index of that header.
-void DecodeM3ua(DecodeContext& ctx, int first, int end, SccpMessageInfo& sccp, int exchangeHeader);
+// Decodes the M3UA message at the view's cursor; the view holds the octets
+// the caller has for it, and nothing beyond it is read. exchangeHeader: a
+// 14-octet exchange-signal header (test-system SIGTRAN traces) comes first.
+void DecodeM3ua(DecodeContext& ctx, const OctetView& data, SccpMessageInfo& sccp,
+                bool exchangeHeader);
 
 // Values of the last Protocol Data parameter (SI, NI, MP, SLS, OPC, DPC).
 void GetM3uaProtocolData(DecodeContext& ctx, int16_t& si, int16_t& ni, int16_t& mp, int16_t& sls,

@@ -4,6 +4,7 @@
 
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
@@ -25,27 +26,28 @@ int LabelOctets(int standard) {
 
 }  // namespace
 
-bool HandOffM3uaUserData(DecodeContext& ctx, int si, int slsIndex, int lastOctet,
+bool HandOffM3uaUserData(DecodeContext& ctx, int si, const OctetView& userData,
                          SccpMessageInfo& sccp) {
+    const int lastOctet = userData.End() - 1;
     const int standard = ctx.Message().GetMtp3Standard();
     const std::string word = ctx.Message().GetMtp3SiUser(standard, si);
     if (word.empty()) return false;
 
     MTPData& mtp = ctx.Message().GetMTPData();
     const MTPData saved = mtp;
-    const int userOctets = lastOctet - slsIndex;
+    const int userOctets = userData.Remaining();
     ctx.Message().Set_MTPData_TotalSIFOctets(LabelOctets(standard) + userOctets);
     ctx.Message().Set_MTPData_SIFLastOctet(lastOctet);
-    mtp.dataOctetIndex = static_cast<std::int16_t>(slsIndex + 1);
+    mtp.dataOctetIndex = static_cast<std::int16_t>(userData.Position());
 
-    Mtp3UserCall call;
-    call.path = Mtp3Path::M3ua;
-    call.standard = standard;
-    call.userIndex = slsIndex;
-    call.lastOctet = lastOctet;
     const int dir = ctx.Message().Get_MsgDir();
-    call.directionFlag = dir == 1 || dir == 5 ? 0 : -1;
-    call.sccp = &sccp;
+    const Mtp3UserCall call{
+        .path = Mtp3Path::M3ua,
+        .standard = standard,
+        .user = userData,
+        .directionFlag = dir == 1 || dir == 5 ? 0 : -1,
+        .sccp = &sccp,
+    };
     const bool handedOn = HandOffMtp3User(ctx, si, call);
 
     // Back to the SIF of the M3UA message itself.

@@ -5,15 +5,15 @@
 namespace quorvan {
 
 class DecodeContext;
-class QuorvanDecoder;
+class OctetView;
 struct SccpMessageInfo;
 
-// slsIndex: the index of the SLS octet (the user data begins after it);
-// lastOctet: the last user-data octet. While the user decodes, the MTP record
-// describes the user data as the SIF of an MTP3 message would, so that no
-// user reads beyond the parameter; the record is restored afterwards.
-// Returns true when a user was called.
-bool HandOffM3uaUserData(DecodeContext& ctx, int si, int slsIndex, int lastOctet,
+// userData: the user data, from the octet after the SLS octet to the end of
+// the parameter. While the user decodes, the MTP record describes the user
+// data as the SIF of an MTP3 message would, so that no user reads beyond the
+// parameter; the record is restored afterwards. Returns true when a user was
+// called.
+bool HandOffM3uaUserData(DecodeContext& ctx, int si, const OctetView& userData,
                          SccpMessageInfo& sccp);
 
 }  // namespace quorvan

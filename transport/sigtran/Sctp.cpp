@@ -99,12 +99,14 @@ std::string HexOctets(OctetView octets) {
 
 constexpr FieldForm kHexValueOnly{.value = BitValueStyle::kHex, .join = FieldJoin::kNone};
 
-void DecodeDataChunk(DecodeContext& ctx, int chunk, int chunkEnd, SccpMessageInfo& sccp) {
-    if (chunkEnd - chunk < kDataHeaderLength) {
+void DecodeDataChunk(DecodeContext& ctx, const OctetView& chunk, SccpMessageInfo& sccp) {
+    if (!chunk.Has(kDataHeaderLength)) {
         PrintHeading(ctx, "Error : DATA chunk too short for its header");
         return;
     }
-    OctetView header(ctx.Buffer(), chunk + kChunkHeaderLength, chunk + kDataHeaderLength);
+    OctetView payload = chunk.Rest();
+    payload.Skip(kChunkHeaderLength);
+    OctetView header = payload.Sub(kDataHeaderLength - kChunkHeaderLength);
     // The payload protocol identifier, looked at before it is read.
     const std::uint32_t identifier = header.PeekNumber(8, 4).value_or(0);
     ctx.Printer().PrintLine("", "TSN", HexOctets(header.Sub(4)));
@@ -125,24 +127,20 @@ void DecodeDataChunk(DecodeContext& ctx, int chunk, int chunkEnd, SccpMessageInf
             : std::int16_t{0};
 
     if (entry != nullptr && entry->decode != nullptr) {
-        entry->decode(ctx, {.chunk = chunk,
-                            .payload = chunk + kDataHeaderLength,
-                            .chunkEnd = chunkEnd,
-                            .sccp = &sccp});
+        entry->decode(ctx, {.chunk = chunk, .payload = payload, .sccp = &sccp});
     }
 }
 
-// True when every octet from first to end is zero: fill after the last
-// chunk, which no chunk can be (a chunk is at least four octets long).
-bool OnlyZeroFill(DecodeContext& ctx, int first, int end) {
-    const OctetView fill(ctx.Buffer(), first, end);
+// True when every octet of the view is zero: fill after the last chunk,
+// which no chunk can be (a chunk is at least four octets long).
+bool OnlyZeroFill(const OctetView& fill) {
     for (int i = 0; i < fill.Remaining(); ++i) {
         if (fill.Peek(i) != 0) return false;
     }
     return true;
 }
 
-void PrintRawChunkOctets(DecodeContext& ctx, int chunk, int chunkEnd) {
+void PrintRawChunkOctets(DecodeContext& ctx, const OctetView& chunk) {
     PrintHeading(ctx, "Decoding not implemented. Raw octets printed below.");
     const int previousAlign = ctx.Printer().SetPrintAlignLeft(0);
     // "Octet-n" and the octet's two hex digits, laid out in place (a chunk
@@ -151,7 +149,9 @@ void PrintRawChunkOctets(DecodeContext& ctx, int chunk, int chunkEnd) {
     char label[24] = {'O', 'c', 't', 'e', 't', '-', '1'};
     constexpr std::size_t kNumberAt = 6;
     std::size_t size = kNumberAt + 1;
-    ForEachOctet(OctetView(ctx.Buffer(), chunk + kChunkHeaderLength, chunkEnd), [&](int octet) {
+    OctetView value = chunk.Rest();
+    value.Skip(kChunkHeaderLength);
+    ForEachOctet(value, [&](int octet) {
         const char hex[2] = {kUpperHexDigits[(octet >> 4) & 0xF], kUpperHexDigits[octet & 0xF]};
         ctx.Printer().PrintLine("", std::string_view(label, size), std::string_view(hex, 2));
         std::size_t digit = size;
@@ -168,26 +168,24 @@ void PrintRawChunkOctets(DecodeContext& ctx, int chunk, int chunkEnd) {
 
 }  // namespace
 
-std::int16_t DecodeSctp(DecodeContext& ctx, std::int16_t first, std::int16_t count,
-                        SccpMessageInfo& sccp) {
-    const int end = std::min<int>(first + std::max<int>(count, 0), kOctetBufferCells);
-    if (first < 0 || end - first < kCommonHeaderLength) {
+int DecodeSctp(DecodeContext& ctx, const OctetView& packet, SccpMessageInfo& sccp) {
+    if (!packet.Has(kCommonHeaderLength)) {
         PrintHeading(ctx, "Error : SCTP common header cut short by the end of the packet");
-        return static_cast<std::int16_t>(std::max<int>(end, first));
+        return packet.End();
     }
-    OctetView ports(ctx.Buffer(), first, end);
+    OctetView ports = packet.Rest();
     ctx.Printer().PrintLine("", "Source Port", std::to_string(ports.U16()));
     ctx.Printer().PrintLine("", "Destination Port", std::to_string(ports.U16()));
     ctx.Printer().PrintLine("", "Verification Tag", HexOctets(ports.Sub(4)));
     ctx.Printer().PrintLine("", "Checksum", HexOctets(ports.Sub(4)));
 
     auto& state = ctx.Module<SctpState>();
-    TlvWalker walker(OctetView(ctx.Buffer(), first + kCommonHeaderLength, end), kChunkLayout);
+    TlvWalker walker(ports, kChunkLayout);
     int walkedEnd = walker.Position();
     // Each chunk is padded to a multiple of four octets; 1 to 3 octets left
     // after the last chunk, and zero fill up to the end of the packet, are no
     // chunk and are left to the caller.
-    while (!OnlyZeroFill(ctx, walker.Position(), end)) {
+    while (!OnlyZeroFill(OctetView(packet.Buffer(), walker.Position(), packet.End()))) {
         const std::optional<TlvItem> item = walker.Next();
         if (!item) break;
         const int chunk = item->start;
@@ -214,9 +212,9 @@ std::int16_t DecodeSctp(DecodeContext& ctx, std::int16_t first, std::int16_t cou
         }
 
         if (type == 0) {
-            DecodeDataChunk(ctx, chunk, chunkEnd, sccp);
+            DecodeDataChunk(ctx, OctetView(packet.Buffer(), chunk, chunkEnd), sccp);
         } else if (known) {
-            PrintRawChunkOctets(ctx, chunk, chunkEnd);
+            PrintRawChunkOctets(ctx, OctetView(packet.Buffer(), chunk, chunkEnd));
         } else {
             PrintHeading(ctx, "");
             PrintHeading(ctx, "Decoding not implemented.");
@@ -225,7 +223,7 @@ std::int16_t DecodeSctp(DecodeContext& ctx, std::int16_t first, std::int16_t cou
         walkedEnd = chunkEnd;
         if (cutShort) break;
     }
-    return static_cast<std::int16_t>(walkedEnd);
+    return walkedEnd;
 }
 
 std::string GetSctpChunkTypeName(DecodeContext& ctx) {

@@ -13,13 +13,12 @@
 namespace quorvan {
 
 class DecodeContext;
-class QuorvanDecoder;
+class OctetView;
 
-// Decodes the SCTP packet of count octets from first; nothing beyond them is
-// read. Returns the index just past the last chunk walked (its padding not
-// included), so that the caller can list what follows it.
-std::int16_t DecodeSctp(DecodeContext& ctx, std::int16_t first, std::int16_t count,
-                        SccpMessageInfo& sccp);
+// Decodes the SCTP packet the view holds from its cursor on; nothing beyond
+// it is read. Returns the buffer cell just past the last chunk walked (its
+// padding not included), so that the caller can list what follows it.
+int DecodeSctp(DecodeContext& ctx, const OctetView& packet, SccpMessageInfo& sccp);
 
 // The type text of the last chunk walked.
 std::string GetSctpChunkTypeName(DecodeContext& ctx);

@@ -15,13 +15,11 @@ constexpr int kSuaHeaderLength = 8;
 }  // namespace
 
 void DecodeSuaHeader(DecodeContext& ctx, const SctpPayload& p) {
-    const int payload = p.payload;
-    const int chunkEnd = p.chunkEnd;
     ctx.Printer().SetProtocolName("SUA");
-    if (chunkEnd - payload < kSuaHeaderLength) {
+    if (!p.payload.Has(kSuaHeaderLength)) {
         ctx.Printer().PrintLine("", "Error : SUA header cut short by the end of the chunk", "", 0);
     } else {
-        OctetView header(ctx.Buffer(), payload, chunkEnd);
+        OctetView header = p.payload.Rest();
         ctx.Printer().PrintLine("", "Version", HexOctetText(header.U8()));
         ctx.Printer().PrintLine("", "Reserved", HexOctetText(header.U8()));
         ctx.Printer().PrintLine("", "Message Class", HexOctetText(header.U8()));

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "platform/HeadlessUi.h"
 #include "platform/ProgramFolder.h"
@@ -94,7 +95,7 @@ TEST_F(EthernetConfigTest, ScriptPaths) {
     EXPECT_EQ(quorvan::GetEthernetScriptPath(qd, "/opt/scripts/x.txt"), "/opt/scripts/x.txt");
 
     // A script that is not there is skipped without a box.
-    quorvan::RunEthernetScript(qd, 16, 20, "", "missing.txt");
+    quorvan::RunEthernetScript(qd, quorvan::OctetView(qd, 16, 36), "", "missing.txt");
     EXPECT_TRUE(ui.Boxes().empty());
 }
 

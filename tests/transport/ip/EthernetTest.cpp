@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
@@ -36,7 +37,7 @@ class EthernetTest : public ::testing::Test {
         qd.ClearMessageBuffer();
         const int n = qd.SetOctetHexString(2, hex);
         qd.SetOctetHexString(2 + n, "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF");
-        quorvan::DecodeEthernetFrame(qd, 2, n);
+        quorvan::DecodeEthernetFrame(qd, quorvan::OctetView(qd, 2, 2 + n));
     }
 
     platform::HeadlessUi ui;

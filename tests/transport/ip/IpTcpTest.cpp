@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
@@ -46,7 +47,7 @@ const std::string kTcpData = "0102030405060708";
 
 TEST_F(IpTcpTest, Ipv4HeaderAndTcpHeader) {
     const int n = Load(2, kIpv4Header + kTcpHeader + kTcpData);
-    quorvan::DecodeIpv4(qd, 2, static_cast<std::int16_t>(n));
+    quorvan::DecodeIpv4Packet(qd, quorvan::OctetView(qd, 2, 2 + n));
     const std::vector<Field> ip = {
         {"IP - Protocol Version", "IP V4"},
         {"IP - Header Length", "5 * 32bit data words"},
@@ -92,7 +93,7 @@ TEST_F(IpTcpTest, Ipv4HeaderAndTcpHeader) {
 
 TEST_F(IpTcpTest, OnlyAFiveWordHeaderIsDecoded) {
     const int n = Load(2, "46000034 00000000 4006 0000 01020304 05060708 00000000" + kTcpHeader);
-    quorvan::DecodeIpv4(qd, 2, static_cast<std::int16_t>(n));
+    quorvan::DecodeIpv4Packet(qd, quorvan::OctetView(qd, 2, 2 + n));
     EXPECT_EQ(sink.Text(), "");
 }
 
@@ -135,7 +136,7 @@ TEST_F(IpTcpTest, PayloadEndsAtTotalLengthOrMessageEnd) {
         Load(2, std::string("45000000") + "0000 4000 4006 0000 01020304 05060708" + kTcpHeader +
                     kTcpData + "FFFFFFFFFFFFFFFFFFFFFFFF");
         qd.SetOctetHexString(4, c.totalLength);
-        quorvan::DecodeIpv4(qd, 2, static_cast<std::int16_t>(c.held));
+        quorvan::DecodeIpv4Packet(qd, quorvan::OctetView(qd, 2, 2 + c.held));
         const auto tcp = Fields("(TCP)");
         if (c.tcp == kNotHandedOn) {
             EXPECT_TRUE(tcp.empty());
@@ -173,7 +174,7 @@ TEST_F(IpTcpTest, SctpPayloadThroughTheHubEndsAtTotalLength) {
 
 TEST_F(IpTcpTest, HeaderCutShortIsNotReadPastTheMessage) {
     const int n = Load(2, kIpv4Header);
-    quorvan::DecodeIpv4(qd, 2, static_cast<std::int16_t>(n - 1));
+    quorvan::DecodeIpv4Packet(qd, quorvan::OctetView(qd, 2, 2 + n - 1));
     EXPECT_EQ(Fields("(IP-V4)"),
               std::vector<Field>{
                   Field("Error : IPv4 header cut short by the end of the message", "<none>")});

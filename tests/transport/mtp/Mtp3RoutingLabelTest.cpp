@@ -15,8 +15,8 @@ namespace {
 using Mtp3RoutingLabel = MtpDecoderTest;
 
 int Decode(QuorvanDecoder& qd, int standard) {
-    return standard == kMtpAnsi ? DecodeAnsiRoutingLabel(qd, 0, qd.GetMTPData())
-                                : DecodeRoutingLabel(qd, 0, qd.GetMTPData());
+    return standard == kMtpAnsi ? DecodeAnsiRoutingLabel(qd, MsuOf(qd), qd.GetMTPData())
+                                : DecodeRoutingLabel(qd, MsuOf(qd), qd.GetMTPData());
 }
 
 struct LabelCase {
@@ -250,7 +250,7 @@ TEST_F(Mtp3RoutingLabel, CorpusLabelsMatchTshark) {
             sink.Clear();
             SetStandard(kMtpItu);
             LoadMtp3((*packets)[k].octets);
-            const int e = DecodeRoutingLabel(qd, 0, qd.GetMTPData());
+            const int e = DecodeRoutingLabel(qd, Msu(), qd.GetMTPData());
             const MTPData& mtp = qd.GetMTPData();
             EXPECT_EQ(mtp.si, Number(row[0]));
             EXPECT_EQ(mtp.ni, Number(row[1]));
@@ -258,7 +258,7 @@ TEST_F(Mtp3RoutingLabel, CorpusLabelsMatchTshark) {
             EXPECT_EQ(mtp.ituDpc, Number(row[3]));
             EXPECT_EQ(mtp.sls, Number(row[4]));
             if (mtp.si == 1) {
-                DecodeItuSignallingTest(qd, e);
+                DecodeItuSignallingTest(qd, UserPartOf(qd, e));
                 EXPECT_EQ(Value("Length Indicator"), row[5]);
                 std::string pattern = row[6];
                 for (char& ch : pattern) ch = static_cast<char>(std::toupper(ch));

@@ -50,9 +50,9 @@ struct NmCase {
 
 void DecodeNm(QuorvanDecoder& qd, int standard) {
     if (standard == kMtpAnsi) {
-        DecodeAnsiNetworkManagement(qd, LastLabelOctet(standard));
+        DecodeAnsiNetworkManagement(qd, UserPartOf(qd, LastLabelOctet(standard)));
     } else {
-        DecodeItuNetworkManagement(qd, LastLabelOctet(standard));
+        DecodeItuNetworkManagement(qd, UserPartOf(qd, LastLabelOctet(standard)));
     }
 }
 
@@ -269,11 +269,11 @@ TEST_F(MtpNetworkManagement, LinkTestMessagesOfEachDecoder) {
         LoadMtp3(HexOctets(std::string(LabelHex(c.standard)) + " " + c.body));
         const int last = LastLabelOctet(c.standard);
         if (c.standard == kMtpAnsi) {
-            DecodeAnsiSignallingTest(qd, last);
+            DecodeAnsiSignallingTest(qd, UserPartOf(qd, last));
         } else if (c.standard == kMtpJapan) {
-            DecodeTtcSignallingTest(qd, last);
+            DecodeTtcSignallingTest(qd, UserPartOf(qd, last));
         } else {
-            DecodeItuSignallingTest(qd, last);
+            DecodeItuSignallingTest(qd, UserPartOf(qd, last));
         }
         EXPECT_TRUE(HasLine(c.heading));
         EXPECT_EQ(Value("Signalling Link Test Message Group"), "SLT : H0 = 1");
@@ -291,12 +291,12 @@ TEST_F(MtpNetworkManagement, LinkTestMessagesOfEachDecoder) {
 TEST_F(MtpNetworkManagement, LinkTestUnknownCodesAndShortPattern) {
     SetStandard(kMtpItu);
     LoadMtp3(HexOctets("81 01 02 03 04 12"));
-    DecodeItuSignallingTest(qd, 6);
+    DecodeItuSignallingTest(qd, UserPartOf(qd, 6));
     EXPECT_EQ(Value("Unknow message group"), "H0 = 2");
 
     sink.Clear();
     LoadMtp3(HexOctets("81 01 02 03 04 31 00"));
-    DecodeItuSignallingTest(qd, 6);
+    DecodeItuSignallingTest(qd, UserPartOf(qd, 6));
     EXPECT_EQ(Value("Unknow message type"), "H1 = 3");
     EXPECT_FALSE(Value("Length Indicator").has_value());
 
@@ -304,7 +304,7 @@ TEST_F(MtpNetworkManagement, LinkTestUnknownCodesAndShortPattern) {
     sink.Clear();
     LoadMtp3(HexOctets("81 01 02 03 04 11 40 AA BB"));
     Load(qd.Get_SIFLastOctet() + 1, {0xCC, 0xDD});
-    DecodeItuSignallingTest(qd, 6);
+    DecodeItuSignallingTest(qd, UserPartOf(qd, 6));
     EXPECT_EQ(Value("Length Indicator"), "4");
     EXPECT_TRUE(HasLine("Error : Message ends before this field"));
     EXPECT_FALSE(Value("Test pattern").has_value());
@@ -471,15 +471,16 @@ TEST_F(MtpNetworkManagement, CutMessagesAreNeverReadPastTheSif) {
             Load(qd.Get_SIFLastOctet() + 1,
                  std::vector<std::uint8_t>(full.begin() + static_cast<long>(size), full.end()));
             qd.Reset_arrayOctetAccounting(0, 100);
-            const int e = c.standard == kMtpAnsi ? DecodeAnsiRoutingLabel(qd, 0, qd.GetMTPData())
-                                                 : DecodeRoutingLabel(qd, 0, qd.GetMTPData());
+            const int e = c.standard == kMtpAnsi
+                              ? DecodeAnsiRoutingLabel(qd, Msu(), qd.GetMTPData())
+                              : DecodeRoutingLabel(qd, Msu(), qd.GetMTPData());
             if (c.test) {
                 if (c.standard == kMtpAnsi) {
-                    DecodeAnsiSignallingTest(qd, e);
+                    DecodeAnsiSignallingTest(qd, UserPartOf(qd, e));
                 } else if (c.standard == kMtpJapan) {
-                    DecodeTtcSignallingTest(qd, e);
+                    DecodeTtcSignallingTest(qd, UserPartOf(qd, e));
                 } else {
-                    DecodeItuSignallingTest(qd, e);
+                    DecodeItuSignallingTest(qd, UserPartOf(qd, e));
                 }
             } else {
                 DecodeNm(qd, c.standard);

@@ -17,9 +17,11 @@ class SccpAddressTest : public testsupport::MtpDecoderTest {
         qd.Set_MTPData_SIFLastOctet(9 + static_cast<int>(octets.size()));
         SccpMessageInfo info;
         const auto length = static_cast<int16_t>(octets.size());
-        const int16_t next = calling ? DecodeCallingPartyAddress(qd, 10, length, " ", info)
-                                     : DecodeCalledPartyAddress(qd, 10, length, " ", info);
-        EXPECT_EQ(next, 10 + length);
+        if (calling) {
+            DecodeCallingPartyAddress(qd, MessageView(qd, 10), length, " ", info);
+        } else {
+            DecodeCalledPartyAddress(qd, MessageView(qd, 10), length, " ", info);
+        }
         return calling ? info.calling : info.called;
     }
 };
@@ -277,7 +279,7 @@ TEST_F(SccpAddressTest, ManagementMessages) {
         qd.ClearMessageBuffer();
         Load(10, c.octets);
         qd.Set_MTPData_SIFLastOctet(9 + static_cast<int>(c.octets.size()));
-        EXPECT_EQ(DecodeScmgMessage(qd, 10), c.multiplicityIndex) << c.type;
+        EXPECT_EQ(10 + DecodeScmgMessage(qd, MessageView(qd, 10)), c.multiplicityIndex) << c.type;
         EXPECT_EQ(Value("SCM : SCCP Management Message Type"), c.type);
         EXPECT_EQ(Value("Affected SSN"), "8") << c.type;
         EXPECT_EQ(Value("Affected SPC"), c.pc) << c.type;

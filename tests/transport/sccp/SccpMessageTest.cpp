@@ -30,7 +30,7 @@ class SccpMessageTest : public testsupport::MtpDecoderTest {
         Load(2, message);
         qd.Set_MTPData_SIFLastOctet(1 + static_cast<int>(message.size()));
         qd.Set_MTPData_TotalSIFOctets(static_cast<int>(message.size()));
-        DecodeSccpMessage(qd, 1, info(), static_cast<int16_t>(direction));
+        DecodeSccpMessage(qd, MessageView(qd, 2), info(), static_cast<int16_t>(direction));
     }
     SccpMessageInfo& info() { return CurrentSccpMessage(qd); }
     int Boxes(const std::string& text) const {

@@ -33,7 +33,7 @@ class SccpOracleTest : public testsupport::MtpDecoderTest {
         qd.Set_MTPData_SIFLastOctet(1 + static_cast<int>(sccp.size()));
         SccpMessageInfo& info = CurrentSccpMessage(qd);
         info = SccpMessageInfo{};
-        DecodeSccpMessage(qd, 1, info, 7);
+        DecodeSccpMessage(qd, MessageView(qd, 2), info, 7);
         const auto ssn = [](const SccpAddressFields& a) {
             return a.ssnPresent ? std::to_string(a.ssn) : std::string();
         };

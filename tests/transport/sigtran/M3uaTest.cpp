@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/MessageRecords.h"
+#include "framework/OctetView.h"
 #include "tests/transport/MtpTestFixture.h"
 #include "tests/transport/support/PcapTestReader.h"
 #include "transport/sigtran/M3ua.h"
@@ -22,7 +23,7 @@ class M3ua : public MtpDecoderTest {
         Load(kFirst, octets);
         const int end = kFirst + (held < 0 ? static_cast<int>(octets.size()) : held);
         qd.SetProtocolName("M3UA");
-        DecodeM3ua(qd, kFirst, end, sccp, 0);
+        DecodeM3ua(qd, OctetView(qd, kFirst, end), sccp, false);
     }
 
     // The "  Parameter Data" value of the first parameter with the tag text.
@@ -224,7 +225,7 @@ TEST_F(M3ua, ExchangeSignalHeaderPrecedesTheMessage) {
         " 01 00 03 04 00 00 00 08");
     Load(2, octets);
     Load(2 + static_cast<int>(octets.size()), {0xEE, 0xEE, 0xEE});
-    DecodeM3ua(qd, 2, 2 + 30, sccp, -1);
+    DecodeM3ua(qd, OctetView(qd, 2, 2 + 30), sccp, true);
     EXPECT_EQ(Value("Last Received Sequence number"), "5");
     EXPECT_EQ(Value("Association individual"), "00 01");
     EXPECT_EQ(Value("Protocol Payload ID 1"), "00 00");
@@ -306,7 +307,9 @@ TEST_F(M3ua, CorpusMessagesMatchTshark) {
                 }
                 sink.Clear();
                 Load(kFirst, payload.octets);
-                DecodeM3ua(qd, kFirst, kFirst + static_cast<int>(payload.octets.size()), sccp, 0);
+                DecodeM3ua(qd,
+                           OctetView(qd, kFirst, kFirst + static_cast<int>(payload.octets.size())),
+                           sccp, false);
                 const int cls = payload.octets[2];
                 const int type = payload.octets[3];
                 EXPECT_EQ(cls, cell(0));
@@ -355,7 +358,7 @@ TEST_F(M3ua, CutCorpusMessagesAreNeverReadPastTheirEnd) {
                 qd.ClearMessageBuffer();
                 qd.Reset_arrayOctetAccounting(0, 4095);
                 Load(kFirst, payload.octets);
-                DecodeM3ua(qd, kFirst, kFirst + static_cast<int>(cut), sccp, 0);
+                DecodeM3ua(qd, OctetView(qd, kFirst, kFirst + static_cast<int>(cut)), sccp, false);
                 for (int k = kFirst + static_cast<int>(cut); k < kFirst + 300; ++k) {
                     ASSERT_EQ(qd.Get_arrayOctetAccounting(k), 0) << k;
                 }

@@ -7,6 +7,7 @@
 
 #include "framework/Handoff.h"
 #include "framework/MessageRecords.h"
+#include "framework/OctetView.h"
 #include "tests/transport/MtpTestFixture.h"
 #include "tests/transport/support/PcapTestReader.h"
 #include "transport/sigtran/M3ua.h"
@@ -40,7 +41,7 @@ TEST_F(Mtp3UserPaths, LinkTestDecodedFromMtp3NotFromM3ua) {
         " 02 10 00 14 00 00 08 17 00 00 07 A9 01 02 00 0A 11 20 AA BB");
     Load(10, octets);
     SccpMessageInfo sccp;
-    DecodeM3ua(qd, 10, 10 + static_cast<int>(octets.size()), sccp, 0);
+    DecodeM3ua(qd, OctetView(qd, 10, 10 + static_cast<int>(octets.size())), sccp, false);
     EXPECT_EQ(Value(" Service Indicator (SI)"),
               "00000001, 1, Signalling network testing and maintenance");
     EXPECT_FALSE(HasLine(kLinkTestHeading));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/MessageRecords.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
@@ -61,8 +62,7 @@ class SctpTest : public ::testing::Test {
 
     int Decode(int first, int count) {
         qd.SetProtocolName("SCTP");
-        return quorvan::DecodeSctp(qd, static_cast<std::int16_t>(first),
-                                   static_cast<std::int16_t>(count), sccp);
+        return quorvan::DecodeSctp(qd, quorvan::OctetView(qd, first, first + count), sccp);
     }
 
     std::vector<Line> Lines() const {
@@ -260,9 +260,9 @@ TEST_F(SctpTest, SuaHeader) {
 // M2PA user data: header, BSN, FSN and priority, then the MTP3 message
 // through the hub (an ITU-T signalling link test message).
 TEST_F(SctpTest, M2paUserDataHandsItsMtp3MessageOn) {
-    const int n = Load(2, kCommonHeader + DataChunkHeader(42, "00000005") +
-                              "01000B01 0000001A 00FFFFFF 00000007 00" + "810180000011 20AABB" +
-                              "000000");
+    const int n =
+        Load(2, kCommonHeader + DataChunkHeader(42, "00000005") +
+                    "01000B01 0000001A 00FFFFFF 00000007 00" + "810180000011 20AABB" + "000000");
     EXPECT_EQ(Decode(2, n), 2 + 12 + 42);
     EXPECT_EQ(Values("Message Type", "(M2PA)"), std::vector<std::string>{"1, User Data"});
     EXPECT_EQ(Values("BSN", "(M2PA)"), std::vector<std::string>{"16777215"});
