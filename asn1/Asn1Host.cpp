@@ -72,10 +72,10 @@ void DecoderAsn1Host::LogError(std::string_view text) {
     ctx_.Session().LogError(text);
 }
 bool DecoderAsn1Host::GetReportError() const {
-    return ctx_.Session().GetReportError();
+    return ctx_.Reports().ReportErrors();
 }
 int32_t DecoderAsn1Host::GetInputLineNumber() const {
-    return ctx_.Session().GetInputLineNumber();
+    return ctx_.Reports().InputLineNumber();
 }
 bool DecoderAsn1Host::GetReportAsn1BerInterpreterError() const {
     return ctx_.Options().GetReportAsn1BerInterpreterError();

@@ -182,9 +182,10 @@ ProtocolNameScope::~ProtocolNameScope() {
 
 void ReportIeTablesNotLoaded(DecodeContext& ctx, std::string_view text) {
     ctx.Session().LogError(text);
-    if (!ctx.Session().GetReportError()) return;
-    ctx.Ui().ShowMessage(platform::MessageBox{std::string(text), "", platform::BoxButtons::Ok,
-                                              platform::BoxIcon::Error, platform::BoxAnswer::Ok});
+    if (!ctx.Reports().ReportErrors()) return;
+    ctx.Reports().ShowMessage(platform::MessageBox{std::string(text), "", platform::BoxButtons::Ok,
+                                                   platform::BoxIcon::Error,
+                                                   platform::BoxAnswer::Ok});
 }
 
 }  // namespace quorvan

@@ -229,7 +229,7 @@ bool CAnaTrace::ArmColumnHeader(DecodeContext& ctx, const std::string& line) {
 
 void CAnaTrace::FinishInput(DecodeContext& ctx) {
     if (inputLines_ && !emitted_) {
-        ctx.Session().ReportNothingDecoded(
+        ctx.Reports().ReportNothingDecoded(
             "no :PROTOCOL_ALAYZER_TRACE_SETUP row or analyzer layout matches this log: nothing "
             "decoded");
     }
@@ -364,11 +364,11 @@ void CAnaTrace::DecodeMtpStartFormat(DecodeContext& ctx, std::string& lastLine) 
         std::string octet = Upper(Trim(Column(line, 15, 2)));
         if (octet.empty() || IsHexString(octet) == 0 || Holds(octet, " ")) {
             octet = "00";
-            if (ctx.Session().GetReportError()) {
+            if (ctx.Reports().ReportErrors()) {
                 platform::MessageBox box;
                 box.text = "Error : Hex octet contains  non hex digits\nLine : " + line;
                 box.icon = platform::BoxIcon::Error;
-                ctx.Ui().ShowMessage(box);
+                ctx.Reports().ShowMessage(box);
             }
         } else if (octet.size() == 1) {
             octet.insert(octet.begin(), '0');

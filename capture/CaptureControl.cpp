@@ -122,7 +122,7 @@ void RunPcapViewer(DecodeContext& ctx) {
     const PcapExportState& st = PcapState(ctx);
     if (!st.finished || st.run.viewerPath.empty()) return;
     if (!FileExists(st.run.viewerPath)) {
-        ctx.Ui().ShowMessage(platform::MessageBox{
+        ctx.Reports().ShowMessage(platform::MessageBox{
             "Error : Can not find Wireshark application.\r\n\r\nFile : " + st.run.viewerPath, "",
             platform::BoxButtons::Ok, platform::BoxIcon::None, platform::BoxAnswer::Ok});
         return;

@@ -204,7 +204,7 @@ class CaptureReader {
             }
             if (!w.skipsPacket) continue;
             const std::uint64_t times = w.repeats + 1;
-            ctx_.Session().ReportFileFailure(FailureText(w.text) + " (" + std::to_string(times) +
+            ctx_.Reports().ReportFileFailure(FailureText(w.text) + " (" + std::to_string(times) +
                                                  " packet" + (times == 1 ? "" : "s") + ")",
                                              path_);
         }
@@ -216,7 +216,7 @@ class CaptureReader {
     // packets before it are decoded).
     void Stop(const std::string& text) {
         Lines(text);
-        ctx_.Session().ReportFileFailure(
+        ctx_.Reports().ReportFileFailure(
             FailureText(text) + "; reading stopped at octet " + std::to_string(stopAt_) +
                 " after " + std::to_string(packets_) + " packet" + (packets_ == 1 ? "" : "s"),
             path_);
@@ -521,7 +521,7 @@ class CaptureReader {
     }
 
     void Box(const std::string& text) {
-        ctx_.Ui().ShowMessage(platform::MessageBox{
+        ctx_.Reports().ShowMessage(platform::MessageBox{
             text, "", platform::BoxButtons::Ok, platform::BoxIcon::None, platform::BoxAnswer::Ok});
     }
 
@@ -836,7 +836,7 @@ void ReadCaptureFile(DecodeContext& ctx, const std::string& path, std::int16_t& 
         ctx.Printer().PrintPlain({});
         ctx.Printer().PrintPlain(opened.problem);
         ctx.Printer().PrintPlain({});
-        ctx.Session().ReportFileFailure(FailureText(opened.problem), path);
+        ctx.Reports().ReportFileFailure(FailureText(opened.problem), path);
         return;
     }
     CaptureReader reader(ctx, opened.file.get(), hexFlag != 0, path);
@@ -873,9 +873,9 @@ std::string GetByteArrayHex(std::span<const std::uint8_t> array, int index, int 
 void ConvertPcapFileToHex(DecodeContext& ctx, const std::string& path) {
     if (path.empty()) return;
     if (!FileExists(path)) {
-        ctx.Ui().ShowMessage(platform::MessageBox{"Error : Can not find file " + path, "",
-                                                  platform::BoxButtons::Ok, platform::BoxIcon::None,
-                                                  platform::BoxAnswer::Ok});
+        ctx.Reports().ShowMessage(
+            platform::MessageBox{"Error : Can not find file " + path, "", platform::BoxButtons::Ok,
+                                 platform::BoxIcon::None, platform::BoxAnswer::Ok});
         return;
     }
     ctx.Session().StartNewSession();

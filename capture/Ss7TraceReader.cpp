@@ -131,11 +131,11 @@ void ResetSs7TraceSession(DecodeContext& ctx) {
 void FinishSs7TraceInput(DecodeContext& ctx) {
     Ss7TraceInput& input = ctx.Module<Ss7TraceInput>();
     if (input.headSeen && !input.passedOn) {
-        ctx.Session().ReportNothingDecoded(
+        ctx.Reports().ReportNothingDecoded(
             "no :SS7TRACE_SETUP row matches this log: nothing decoded");
     } else if (!input.headSeen && !input.rawSeen) {
         // The text was only echoed: no message of this decoder mode in it.
-        ctx.Session().ReportNothingDecoded(
+        ctx.Reports().ReportNothingDecoded(
             "no RECEIVED: or SENT: head line of an SS7 trace log in this input: nothing "
             "decoded");
     }
@@ -153,7 +153,7 @@ void ApplySs7TraceSetup(DecodeContext& ctx, const std::string& line) {
     } else {
         platform::MessageBox box;
         box.text = "Error: Incorrect token count in ss7trace config: Line = " + line;
-        ctx.Ui().ShowMessage(box);
+        ctx.Reports().ShowMessage(box);
     }
 }
 

@@ -48,7 +48,7 @@ void DravelBox(DecodeContext& ctx, std::string text) {
     platform::MessageBox box;
     box.text = std::move(text);
     box.buttons = platform::BoxButtons::Ok;
-    ctx.Ui().ShowMessage(box);
+    ctx.Reports().ShowMessage(box);
 }
 
 void PrintBlankAround(DecodeContext& ctx, std::string_view line) {

@@ -73,9 +73,32 @@ class QuorvanDecoder : public OctetBuffer,
   private:
     friend class DecodeContext;
 
+    // What the decoders ask of the session, answered by this decoder's
+    // session and window.
+    class SessionReports final : public DecodeReports {
+      public:
+        explicit SessionReports(QuorvanDecoder& qd) : qd_(qd) {}
+        platform::BoxAnswer ShowMessage(const platform::MessageBox& box) override;
+        bool CanAsk() const override;
+        std::int32_t InputLineNumber() const override;
+        bool ReportErrors() const override;
+        std::uint64_t SessionNumber() const override;
+        std::optional<platform::SccpUserAnswer> AskSccpUser(
+            const platform::SccpUserRequest& request) override;
+        std::optional<platform::SccpUserAnswer> AskTcapUser(
+            const platform::TcapUserRequest& request) override;
+        void ReportFileFailure(const std::string& what, const std::string& name) override;
+        void ReportNothingDecoded(const std::string& text) override;
+        std::string UserScriptPath(std::string_view name) const override;
+
+      private:
+        QuorvanDecoder& qd_;
+    };
+
     platform::UserInterface& ui_;
     mutable DecodeProgress progress_;
     ModuleStore modules_;
+    SessionReports reports_{*this};
     DecodeContext context_{*this};  // last: it refers to everything above
 };
 

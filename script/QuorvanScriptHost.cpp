@@ -15,7 +15,7 @@ void QuorvanScriptHost::ScriptFailed() {
 }
 
 bool QuorvanScriptHost::GetReportError() {
-    return ctx_.Session().GetReportError();
+    return ctx_.Reports().ReportErrors();
 }
 bool QuorvanScriptHost::GetReportScriptError() {
     return ctx_.Session().GetReportScriptError();

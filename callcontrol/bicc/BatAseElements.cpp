@@ -329,7 +329,7 @@ void PrintProtocolText(DecodeContext& ctx, int index, int count) {
             } else {
                 platform::MessageBox box;
                 box.text = "Error : LF without preceeding CR";
-                ctx.Ui().ShowMessage(box);
+                ctx.Reports().ShowMessage(box);
             }
             carriageReturn = false;
             continue;

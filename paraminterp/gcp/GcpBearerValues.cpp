@@ -64,7 +64,7 @@ void IpbcpText(DecodeContext& ctx, const HexOctets& o) {
         if (o.At(n + 1) != 0x0A) {
             platform::MessageBox box;
             box.text = "Error : CR not followed by LF";
-            ctx.Ui().ShowMessage(box);
+            ctx.Reports().ShowMessage(box);
         }
         ++n;  // the LF, or the octet that stood in its place
     }

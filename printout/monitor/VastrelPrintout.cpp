@@ -271,7 +271,7 @@ void ResetVastrelTimeStamp(DecodeContext& ctx) {
 void FinishVastrelInput(DecodeContext& ctx) {
     VastrelTable& table = ctx.Module<VastrelTable>();
     if (table.toolHeaderSeen && !table.blockOpened) {
-        ctx.Session().ReportNothingDecoded(
+        ctx.Reports().ReportNothingDecoded(
             "no :VASTREL_SETUP row matches this printout: nothing decoded");
     }
     table.toolHeaderSeen = false;

@@ -12,7 +12,7 @@ std::int16_t SetMtp3Standard(DecodeContext& ctx, std::int16_t standard) {
     if (standard < kMtpAnsi || standard > kMtpJapan) {
         platform::MessageBox box;
         box.text = "Invalid MTP and SCCP type";
-        ctx.Ui().ShowMessage(box);
+        ctx.Reports().ShowMessage(box);
         return previous;
     }
     mtp.mtp3Standard = standard;

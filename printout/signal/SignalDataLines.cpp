@@ -134,7 +134,7 @@ DataLineFacts HandleSignalDataLine(DecodeContext& ctx, std::int16_t rowIndex, st
     if (!HexOnly(line)) {
         ShowSignalTraceBox(ctx,
                            "Error : line contains non Hex characters.\r\n\r\nLine Number : " +
-                               std::to_string(ctx.Session().GetInputLineNumber()) +
+                               std::to_string(ctx.Reports().InputLineNumber()) +
                                "\r\n\r\nLine = '" + line + "'\r\n\r\nDiscarding this line.",
                            "Non Hexadecimal Characters in Signal Data");
         return facts;

@@ -185,7 +185,7 @@ void DecodeStoredSignals(DecodeContext& ctx) {
         dropped += static_cast<std::int32_t>(count - placed);
         if (dropped > 0) {
             ShowSignalTraceBox(ctx, "Run-time Error '6' : Overflow \r\n\r\nInput line number " +
-                                        std::to_string(ctx.Session().GetInputLineNumber()) +
+                                        std::to_string(ctx.Reports().InputLineNumber()) +
                                         " may have errors.");
             PrintErrorLine(ctx, "Error : Signal" + row->names[kInitial] +
                                     "longer than the message buffer: " + std::to_string(dropped) +
@@ -481,7 +481,7 @@ void ShowSignalTraceBox(DecodeContext& ctx, std::string text, std::string title)
     platform::MessageBox box;
     box.text = std::move(text);
     box.title = std::move(title);
-    ctx.Ui().ShowMessage(box);
+    ctx.Reports().ShowMessage(box);
 }
 
 void SaveSignalTimeStamp(DecodeContext& ctx, int kind, std::string_view text) {
@@ -512,7 +512,7 @@ void StartSignalTraceSession(DecodeContext& ctx) {
 void FinishSignalTraceInput(DecodeContext& ctx) {
     SignalTraceState& st = GetSignalTraceState(ctx);
     if (st.traceHeadSeen && !st.rowTaken) {
-        ctx.Session().ReportNothingDecoded(
+        ctx.Reports().ReportNothingDecoded(
             "no :SIGNAL_SETUP row matches this trace: nothing decoded");
     }
     st.traceHeadSeen = false;

@@ -178,7 +178,7 @@ void WalkDataParameters(DecodeContext& ctx, int m, int msgEnd, SccpMessageInfo& 
                                         HexOctetText(length & 0xFF) + ")");
         }
         if (item->status == TlvStatus::kLengthBelowHeader) {
-            ctx.Ui().ShowMessage(platform::MessageBox{
+            ctx.Reports().ShowMessage(platform::MessageBox{
                 " Error : Paramter length < 4 while decoding M3UA", "", platform::BoxButtons::Ok,
                 platform::BoxIcon::Error, platform::BoxAnswer::Ok});
             break;
