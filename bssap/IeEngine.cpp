@@ -181,7 +181,7 @@ ProtocolNameScope::~ProtocolNameScope() {
 }
 
 void ReportIeTablesNotLoaded(DecodeContext& ctx, std::string_view text) {
-    ctx.Session().LogError(text);
+    ctx.Reports().LogError(text);
     if (!ctx.Reports().ReportErrors()) return;
     ctx.Reports().ShowMessage(platform::MessageBox{std::string(text), "", platform::BoxButtons::Ok,
                                                    platform::BoxIcon::Error,

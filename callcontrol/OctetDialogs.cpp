@@ -41,7 +41,7 @@ void ClearPane(DecodeContext& ctx, const ClearOutputPane& clearPane) {
     if (clearPane) {
         clearPane();
     } else {
-        ctx.Ui().ShowOutputText({});
+        ctx.Decoder().Ui().ShowOutputText({});
     }
 }
 

@@ -210,12 +210,12 @@ void CAnaTrace::HandToRouter(DecodeContext& ctx, const std::string& line) {
     if (handOffWatcher) handOffWatcher(line);
     bool endOfFile = false;
     bool callDecoding = false;
-    ctx.Session().WriteLineToDecoder(line, endOfFile, callDecoding);
+    ctx.Decoder().WriteLineToDecoder(line, endOfFile, callDecoding);
 }
 
 void CAnaTrace::HandToRawDecode(DecodeContext& ctx, const std::string& line) {
     if (handOffWatcher) handOffWatcher(line);
-    ctx.Reader().RawDecode(line);
+    ctx.Decoder().RawDecode(line);
 }
 
 void CAnaTrace::EmitRawDecodeLines(DecodeContext& ctx) {

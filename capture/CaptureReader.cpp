@@ -713,7 +713,7 @@ class CaptureReader {
     }
 
     DecodeContext& ctx_;
-    DecodeProgress& progress_ = ctx_.Progress();
+    DecodeProgress& progress_ = ctx_.Decoder().Progress();
     bool hex_;
     std::FILE* in_;
     std::uint64_t size_;
@@ -828,7 +828,7 @@ OpenedCapture OpenCapture(const std::string& path) {
 }  // namespace
 
 void ReadCaptureFile(DecodeContext& ctx, const std::string& path, std::int16_t& hexFlag) {
-    ctx.Session().Set_OpenFileName(path);
+    ctx.Decoder().Set_OpenFileName(path);
     // A file that gives nothing to read is a failed run, not an empty result:
     // its line goes into the output and its box (stderr in a batch run).
     const OpenedCapture opened = OpenCapture(path);
@@ -878,7 +878,7 @@ void ConvertPcapFileToHex(DecodeContext& ctx, const std::string& path) {
                                  platform::BoxIcon::None, platform::BoxAnswer::Ok});
         return;
     }
-    ctx.Session().StartNewSession();
+    ctx.Decoder().StartNewSession();
     ctx.Printer().SetOutputToFile(-1);
     ctx.Printer().DateAndTimeStamp();
     ctx.Printer().PrintPlain({});
@@ -890,7 +890,7 @@ void ConvertPcapFileToHex(DecodeContext& ctx, const std::string& path) {
     ctx.Printer().PrintPlain("Close File : " + path);
     ctx.Printer().PrintPlain({});
     ctx.Printer().SetOutputToFile(0);
-    ctx.Session().EndNewSession();
+    ctx.Decoder().EndNewSession();
 }
 
 }  // namespace quorvan

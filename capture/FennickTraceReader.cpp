@@ -73,7 +73,7 @@ void ReportCutMessage(DecodeContext& ctx) {
         "Error : Message data ends before the message is complete. Message not decoded.");
     ctx.Printer().PrintPlain({});
     ctx.Reports().ReportFileFailure("log ends inside a message, message not decoded",
-                                    ctx.Session().Get_OpenFileName());
+                                    ctx.Decoder().Get_OpenFileName());
 }
 
 // A head line of one of the four kinds, whether or not a row names it.
@@ -634,8 +634,8 @@ void DecodeFennickTraceLine(DecodeContext& ctx, const std::string& line) {
     }
     const auto& kinds = ctx.Module<FennickTables>().kinds;
     const std::string upper = config::Upper(line);
-    if (ctx.Reader().GetRawDecodeMode()) r.rawSeen = true;
-    if (!ctx.Reader().GetRawDecodeMode() && LooksLikeHeadLine(line, upper)) r.headSeen = true;
+    if (ctx.Decoder().GetRawDecodeMode()) r.rawSeen = true;
+    if (!ctx.Decoder().GetRawDecodeMode() && LooksLikeHeadLine(line, upper)) r.headSeen = true;
     for (const FennickKindRow& row : kinds) {
         if (Fits(row, line, upper)) {
             StartMessage(ctx, r, row, line);

@@ -686,7 +686,7 @@ void CloseCaptureFile(DecodeContext& ctx) {
         ctx.Reports().ShowMessage(platform::MessageBox{
             "No messages to output.\r\n\r\nWireshark capture file not created.", "",
             platform::BoxButtons::Ok, platform::BoxIcon::None, platform::BoxAnswer::Ok});
-    } else if (ctx.Session().GetReportResult()) {
+    } else if (ctx.Decoder().GetReportResult()) {
         ctx.Reports().ShowMessage(platform::MessageBox{
             "Wireshark capture file created.\r\n\r\nFile : " + st.run.capturePath +
                 "\r\n\r\nNumber of received messages : " + std::to_string(st.received) +

@@ -40,24 +40,4 @@ QuorvanDecoder& DecodeContext::Decoder() const {
     return *whole_;
 }
 
-ConfigInterpreter& DecodeContext::Config() const {
-    return Decoder();
-}
-
-RawDecodeReader& DecodeContext::Reader() const {
-    return Decoder();
-}
-
-DecodingSession& DecodeContext::Session() const {
-    return Decoder();
-}
-
-platform::UserInterface& DecodeContext::Ui() const {
-    return Decoder().Ui();
-}
-
-DecodeProgress& DecodeContext::Progress() const {
-    return Decoder().Progress();
-}
-
 }  // namespace quorvan

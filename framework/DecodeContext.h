@@ -11,10 +11,6 @@
 #include "framework/DecodeReports.h"
 #include "framework/ModuleStore.h"
 
-namespace platform {
-class UserInterface;
-}
-
 namespace quorvan {
 
 class QuorvanDecoder;
@@ -22,12 +18,8 @@ class OctetBuffer;
 class OutputPrinter;
 class MessageContext;
 class OptionSet;
-class ConfigInterpreter;
-class RawDecodeReader;
 class DispatchHub;
 class ProtocolServices;
-class DecodingSession;
-struct DecodeProgress;
 
 // The parts a context is built from; each must outlive the context.
 struct DecodeParts {
@@ -79,14 +71,10 @@ class DecodeContext {
         return modules_.Used<T>();
     }
 
-    // The parts of a whole decoder that the input readers, the printouts of
-    // trace files, the script host and the windows still use. Only the
-    // context of a QuorvanDecoder has them.
-    ConfigInterpreter& Config() const;
-    RawDecodeReader& Reader() const;
-    DecodingSession& Session() const;
-    platform::UserInterface& Ui() const;
-    DecodeProgress& Progress() const;
+    // The whole decoder (session, input readers, configuration, window),
+    // for the input readers, the printouts of trace files, the script host
+    // and the windows, which feed it lines and run its session. Only the
+    // context of a QuorvanDecoder has one; decoders ask Reports() instead.
     QuorvanDecoder& Decoder() const;
 
   private:

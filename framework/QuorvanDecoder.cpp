@@ -25,6 +25,14 @@ bool QuorvanDecoder::SessionReports::ReportErrors() const {
     return qd_.GetReportError();
 }
 
+bool QuorvanDecoder::SessionReports::ReportScriptErrors() const {
+    return qd_.GetReportScriptError();
+}
+
+void QuorvanDecoder::SessionReports::LogError(std::string_view text) {
+    qd_.DecodingSession::LogError(text);
+}
+
 std::uint64_t QuorvanDecoder::SessionReports::SessionNumber() const {
     return qd_.Progress().sessionNumber.load();
 }
@@ -37,6 +45,21 @@ std::optional<platform::SccpUserAnswer> QuorvanDecoder::SessionReports::AskSccpU
 std::optional<platform::SccpUserAnswer> QuorvanDecoder::SessionReports::AskTcapUser(
     const platform::TcapUserRequest& request) {
     return qd_.Ui().AskTcapUser(request);
+}
+
+std::optional<std::string> QuorvanDecoder::SessionReports::AskListChoice(
+    const platform::ListChoiceRequest& request) {
+    return qd_.Ui().AskListChoice(request);
+}
+
+platform::DuiModuleAnswer QuorvanDecoder::SessionReports::AskDuiAsn1Module(
+    const platform::DuiModuleRequest& request) {
+    return qd_.Ui().AskDuiAsn1Module(request);
+}
+
+std::optional<std::string> QuorvanDecoder::SessionReports::AskIs41Asn1Module(
+    const platform::Is41ModuleRequest& request) {
+    return qd_.Ui().AskIs41Asn1Module(request);
 }
 
 void QuorvanDecoder::SessionReports::ReportFileFailure(const std::string& what,

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "framework/DecodeContext.h"
+#include "framework/QuorvanDecoder.h"
 #include "framework/config/ConfigText.h"
 #include "printout/pemric/Pemric.h"
 #include "printout/pemric/PemricState.h"
@@ -72,7 +73,7 @@ void ReportCutBuffer(DecodeContext& ctx) {
         "", "Error: communication buffer ends before its First Free Position, not decoded", "",
         0);
     ctx.Reports().ReportFileFailure("log ends inside a communication buffer, buffer not decoded",
-                                    ctx.Session().Get_OpenFileName());
+                                    ctx.Decoder().Get_OpenFileName());
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void SetMtp3ForSignalBlockName(DecodeContext& ctx) {
         return;
     }
     sccp.signalBlockName = block;
-    const std::int16_t standard = ctx.Config().GetSignalBlockStandard(block);
+    const std::int16_t standard = ctx.Decoder().GetSignalBlockStandard(block);
     if (standard == 0) return;
     st.savedStandard = static_cast<std::int16_t>(ctx.Message().GetMtp3Standard());
     SetMtp3Standard(ctx, standard);

@@ -59,7 +59,7 @@ std::string RpNumber(std::string word) {
 }
 
 SignalTableRow* RowAt(DecodeContext& ctx, std::int16_t index) {
-    auto& rows = ctx.Config().SignalTable();
+    auto& rows = ctx.Decoder().SignalTable();
     if (index < 0 || static_cast<std::size_t>(index) >= rows.size()) return nullptr;
     return &rows[static_cast<std::size_t>(index)];
 }
@@ -112,7 +112,7 @@ void HandOn(DecodeContext& ctx, const HandOnRow& h, const std::string& signalNam
         sccp.signalBlockName = std::to_string(h.traceType) + "-" + sccp.signalBlockName;
     }
     if (!h.script.empty()) {
-        ctx.Session().DecodeSignalWithScript(0, static_cast<std::int16_t>(outgoing), h.dataType,
+        ctx.Decoder().DecodeSignalWithScript(0, static_cast<std::int16_t>(outgoing), h.dataType,
                                              h.traceType, signalName, h.script);
     } else {
         ctx.Hub().DecodeMessageOctets(0, outgoing, h.dataType, h.traceType,
@@ -523,7 +523,7 @@ void DecodeCompletedSignals(DecodeContext& ctx) {
     SignalTraceState& st = GetSignalTraceState(ctx);
     if (st.msStampValid) SaveSignalTimeStamp(ctx, 3, st.msStamp);
     DecodeSingleSignals(ctx);
-    for (SignalTableRow& row : ctx.Config().SignalTable()) row.dataLines = false;
+    for (SignalTableRow& row : ctx.Decoder().SignalTable()) row.dataLines = false;
     DecodeStoredSignals(ctx);
     st.msStamp = "mmmmmmm";
     st.msStampValid = false;

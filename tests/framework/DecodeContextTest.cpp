@@ -35,6 +35,8 @@ class KeptReports final : public DecodeReports {
     bool CanAsk() const override { return false; }
     std::int32_t InputLineNumber() const override { return 12; }
     bool ReportErrors() const override { return true; }
+    bool ReportScriptErrors() const override { return true; }
+    void LogError(std::string_view text) override { failures.emplace_back(text); }
     std::uint64_t SessionNumber() const override { return 1; }
     std::optional<platform::SccpUserAnswer> AskSccpUser(
         const platform::SccpUserRequest& /*request*/) override {
@@ -43,6 +45,21 @@ class KeptReports final : public DecodeReports {
     }
     std::optional<platform::SccpUserAnswer> AskTcapUser(
         const platform::TcapUserRequest& /*request*/) override {
+        ++questions;
+        return std::nullopt;
+    }
+    std::optional<std::string> AskListChoice(
+        const platform::ListChoiceRequest& /*request*/) override {
+        ++questions;
+        return std::nullopt;
+    }
+    platform::DuiModuleAnswer AskDuiAsn1Module(
+        const platform::DuiModuleRequest& /*request*/) override {
+        ++questions;
+        return {};
+    }
+    std::optional<std::string> AskIs41Asn1Module(
+        const platform::Is41ModuleRequest& /*request*/) override {
         ++questions;
         return std::nullopt;
     }
