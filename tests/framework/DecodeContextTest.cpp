@@ -39,8 +39,10 @@ class KeptReports final : public DecodeReports {
     void LogError(std::string_view text) override { failures.emplace_back(text); }
     std::uint64_t SessionNumber() const override { return 1; }
     std::optional<platform::SccpUserAnswer> AskSccpUser(
-        const platform::SccpUserRequest& /*request*/) override {
+        const platform::SccpUserRequest& request) override {
         ++questions;
+        askedLines.push_back(request.ssnLine);
+        askedLines.push_back(request.inputLineLine);
         return std::nullopt;
     }
     std::optional<platform::SccpUserAnswer> AskTcapUser(
@@ -74,6 +76,7 @@ class KeptReports final : public DecodeReports {
     std::vector<std::string> boxes;
     std::vector<std::string> failures;
     int questions = 0;
+    std::vector<std::string> askedLines;
 };
 
 // The parts of one context, owned together, and the context built from them.
@@ -218,6 +221,30 @@ TEST(DecodeContextTest, TwoContextsKeepTheirOwnOutputAndRecords) {
     EXPECT_EQ(second.Value("Value"), "00000001, 1, End user congestion");
     EXPECT_EQ(first.Ctx().Message().GetMTPData().ituOpc, 2);
     EXPECT_EQ(second.Ctx().Message().GetMTPData().ituOpc, 5);
+}
+
+TEST(DecodeContextTest, TheSccpUserQuestionGoesToTheReportsOnceASession) {
+    // The MTP3 header of the message above, then an SCCP UDT (class 0) to
+    // SSN 200 from SSN 201 with three octets of data; neither SSN has a user.
+    const std::vector<std::uint8_t> unitdata = {
+        23,   0,    0x83, 0x01, 0x80, 0x00, 0x00, 0x09, 0x00, 0x03, 0x07, 0x0B, 0x04,
+        0x43, 0xC8, 0x02, 0xC8, 0x04, 0x43, 0x01, 0x00, 0xC9, 0x03, 0xAA, 0xBB, 0xCC};
+    StandaloneContext part;
+    DecodeContext& ctx = part.Ctx();
+    PrepareItuSccp(ctx);
+    ctx.Options().SetRequestUserInput(true);
+    part.Load(unitdata);
+    ctx.Hub().DecodeMessageOctets(0, 0, 0);
+    EXPECT_EQ(part.Value("MSG_TYPE"), "00001001, 9, UDT - Unitdata");
+    EXPECT_EQ(part.Reports().questions, 1);
+    EXPECT_EQ(part.Reports().askedLines,
+              (std::vector<std::string>{"Can not find SCCP-User for SSN = 200",
+                                        "Input Line Number : 12"}));
+
+    // The answer (none) holds for the rest of the session.
+    part.Load(unitdata);
+    ctx.Hub().DecodeMessageOctets(0, 0, 0);
+    EXPECT_EQ(part.Reports().questions, 1);
 }
 
 TEST(DecodeContextTest, BadIndexIsReportedToTheContextsReports) {
