@@ -66,16 +66,16 @@ void DecoderAsn1Host::PrintPlain(std::string_view text) {
     ctx_.Printer().PrintPlain(text);
 }
 platform::UserInterface& DecoderAsn1Host::Ui() {
-    return ctx_.Ui();
+    return ctx_.Decoder().Ui();
 }
 void DecoderAsn1Host::LogError(std::string_view text) {
-    ctx_.Session().LogError(text);
+    ctx_.Reports().LogError(text);
 }
 bool DecoderAsn1Host::GetReportError() const {
-    return ctx_.Session().GetReportError();
+    return ctx_.Reports().ReportErrors();
 }
 int32_t DecoderAsn1Host::GetInputLineNumber() const {
-    return ctx_.Session().GetInputLineNumber();
+    return ctx_.Reports().InputLineNumber();
 }
 bool DecoderAsn1Host::GetReportAsn1BerInterpreterError() const {
     return ctx_.Options().GetReportAsn1BerInterpreterError();
@@ -91,7 +91,7 @@ void DecoderAsn1Host::DateAndTimeStamp() {
     ctx_.Printer().DateAndTimeStamp();
 }
 void DecoderAsn1Host::SetOpenFileName(const std::string& path) {
-    ctx_.Session().Set_OpenFileName(path);
+    ctx_.Decoder().Set_OpenFileName(path);
 }
 
 void DecoderAsn1Host::PrintLine(std::string_view indent, std::string_view label,

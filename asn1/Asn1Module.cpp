@@ -428,7 +428,7 @@ int16_t CASN1MOD::ReadModuleStream(std::istream& in, std::string_view name) {
             if (readErrors_ == 0) firstReadError_ = what;
             ++readErrors_;
             if (DecodeContext* ctx = host_.Context()) {
-                ctx->Session().ReportFileFailure("ASN.1 module " + what, readName_);
+                ctx->Reports().ReportFileFailure("ASN.1 module " + what, readName_);
             }
             if (binary) break;
             continue;

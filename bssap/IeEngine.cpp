@@ -185,10 +185,11 @@ ProtocolNameScope::~ProtocolNameScope() {
 }
 
 void ReportIeTablesNotLoaded(DecodeContext& ctx, std::string_view text) {
-    ctx.Session().LogError(text);
-    if (!ctx.Session().GetReportError()) return;
-    ctx.Ui().ShowMessage(platform::MessageBox{std::string(text), "", platform::BoxButtons::Ok,
-                                              platform::BoxIcon::Error, platform::BoxAnswer::Ok});
+    ctx.Reports().LogError(text);
+    if (!ctx.Reports().ReportErrors()) return;
+    ctx.Reports().ShowMessage(platform::MessageBox{std::string(text), "", platform::BoxButtons::Ok,
+                                                   platform::BoxIcon::Error,
+                                                   platform::BoxAnswer::Ok});
 }
 
 }  // namespace quorvan

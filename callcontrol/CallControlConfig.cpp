@@ -406,7 +406,7 @@ bool SelectConfigurationForMtp(DecodeContext& ctx, const std::string& path, std:
          item = NextConfigurationForMtp(ctx)) {
         request.items.push_back(std::move(item));
     }
-    const auto answer = ctx.Ui().AskListChoice(request);
+    const auto answer = ctx.Reports().AskListChoice(request);
     ApplyChosenConfiguration(ctx, answer ? std::string(TrimBlanks(*answer)) : std::string());
     s.chosenForStandard = standard;
     return s.loaded;

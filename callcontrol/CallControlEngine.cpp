@@ -170,8 +170,8 @@ class CallControlWalk final : public MessageLayoutDecoder {
                 box.text =
                     "Error : While decoding ISUP/BICC. Number of Pamareters more than 256.\r\n\r\n"
                     "Input line number : " +
-                    std::to_string(ctx_.Session().GetInputLineNumber());
-                ctx_.Ui().ShowMessage(box);
+                    std::to_string(ctx_.Reports().InputLineNumber());
+                ctx_.Reports().ShowMessage(box);
                 return;
             }
             const auto n = static_cast<std::size_t>(optionalCount_++);

@@ -34,14 +34,14 @@ constexpr ValueText kWendrikVersions[] = {
 void ShowBox(DecodeContext& ctx, std::string text) {
     platform::MessageBox box;
     box.text = std::move(text);
-    ctx.Ui().ShowMessage(box);
+    ctx.Reports().ShowMessage(box);
 }
 
 void ClearPane(DecodeContext& ctx, const ClearOutputPane& clearPane) {
     if (clearPane) {
         clearPane();
     } else {
-        ctx.Ui().ShowOutputText({});
+        ctx.Decoder().Ui().ShowOutputText({});
     }
 }
 

@@ -229,7 +229,7 @@ bool CAnaTrace::ArmColumnHeader(DecodeContext& ctx, const std::string& line) {
 
 void CAnaTrace::FinishInput(DecodeContext& ctx) {
     if (inputLines_ && !emitted_) {
-        ctx.Session().ReportNothingDecoded(
+        ctx.Reports().ReportNothingDecoded(
             "no :PROTOCOL_ALAYZER_TRACE_SETUP row or analyzer layout matches this log: nothing "
             "decoded");
     }
@@ -239,7 +239,7 @@ void CAnaTrace::FinishInput(DecodeContext& ctx) {
 
 void CAnaTrace::DecodeAnalyzerTraceLog(DecodeContext& ctx, const std::string& line) {
     line_ = line;
-    if (!inputLines_ && !ctx.Reader().GetRawDecodeMode() && !ctx.Session().GetConfigBlock()) {
+    if (!inputLines_ && !ctx.Decoder().GetRawDecodeMode() && !ctx.Decoder().GetConfigBlock()) {
         const std::string_view text = Trim(line);
         inputLines_ = !text.empty() && !text.starts_with(':');
     }
@@ -333,7 +333,7 @@ void CAnaTrace::DecodeMtpStartFormat(DecodeContext& ctx, std::string& lastLine) 
     collecting_ = true;
     int blankRun = 0;
     std::string line;
-    while (ctx.Session().ReadNextInputLine(line)) {
+    while (ctx.Decoder().ReadNextInputLine(line)) {
         ctx.Printer().PrintPlain(line);
         lastLine = line;
         if (IsBlankLine(line)) {
@@ -364,11 +364,11 @@ void CAnaTrace::DecodeMtpStartFormat(DecodeContext& ctx, std::string& lastLine) 
         std::string octet = Upper(Trim(Column(line, 15, 2)));
         if (octet.empty() || IsHexString(octet) == 0 || Holds(octet, " ")) {
             octet = "00";
-            if (ctx.Session().GetReportError()) {
+            if (ctx.Reports().ReportErrors()) {
                 platform::MessageBox box;
                 box.text = "Error : Hex octet contains  non hex digits\nLine : " + line;
                 box.icon = platform::BoxIcon::Error;
-                ctx.Ui().ShowMessage(box);
+                ctx.Reports().ShowMessage(box);
             }
         } else if (octet.size() == 1) {
             octet.insert(octet.begin(), '0');
@@ -425,7 +425,7 @@ void CAnaTrace::ReadSummaryFormat(DecodeContext& ctx, const std::string& header)
             if (debug_) PrintFinishRule(ctx);
             state = State::D;
         }
-        haveLine = ctx.Session().ReadNextInputLine(line);
+        haveLine = ctx.Decoder().ReadNextInputLine(line);
     }
 }
 
@@ -445,7 +445,7 @@ void CAnaTrace::ReadHexColumnFormat(DecodeContext& ctx, const std::string& start
                 if (next > 0) AppendHex(ctx, Trim(Column(rest, next, 3)));
             }
         }
-        if (!ctx.Session().ReadNextInputLine(line)) break;
+        if (!ctx.Decoder().ReadNextInputLine(line)) break;
         if (IsColumnHeaderLine(line)) {
             ctx.Printer().PrintPlain(line);
             ArmColumnHeader(ctx, anatrace::Replaced(line, '\t', ' '));

@@ -121,12 +121,12 @@ void CAnaTrace::DecodeDumpModeLines(DecodeContext& ctx) {
         }
         if (!bits.empty() && hasNumber) {
             octetComplete_ = !(bits.size() == 8 && !std::all_of(bits.begin(), bits.end(), IsDigit));
-            if (bits.size() != 8 && ctx.Session().GetReportError()) {
+            if (bits.size() != 8 && ctx.Reports().ReportErrors()) {
                 platform::MessageBox box;
                 box.text = "Error : Binary digit string length not 8 digits.\n\nLine : " +
                            std::string(line);
                 box.icon = platform::BoxIcon::Error;
-                ctx.Ui().ShowMessage(box);
+                ctx.Reports().ShowMessage(box);
             }
         }
         previousOctetNumber_ = octetNumber_;
@@ -210,12 +210,12 @@ void CAnaTrace::HandToRouter(DecodeContext& ctx, const std::string& line) {
     if (handOffWatcher) handOffWatcher(line);
     bool endOfFile = false;
     bool callDecoding = false;
-    ctx.Session().WriteLineToDecoder(line, endOfFile, callDecoding);
+    ctx.Decoder().WriteLineToDecoder(line, endOfFile, callDecoding);
 }
 
 void CAnaTrace::HandToRawDecode(DecodeContext& ctx, const std::string& line) {
     if (handOffWatcher) handOffWatcher(line);
-    ctx.Reader().RawDecode(line);
+    ctx.Decoder().RawDecode(line);
 }
 
 void CAnaTrace::EmitRawDecodeLines(DecodeContext& ctx) {

@@ -22,7 +22,7 @@ void ShowBox(DecodeContext& ctx, std::string text) {
     platform::MessageBox box;
     box.text = std::move(text);
     box.icon = platform::BoxIcon::Error;
-    ctx.Ui().ShowMessage(box);
+    ctx.Reports().ShowMessage(box);
 }
 
 std::string TbcdToHex(std::string value) {

@@ -122,7 +122,7 @@ void RunPcapViewer(DecodeContext& ctx) {
     const PcapExportState& st = PcapState(ctx);
     if (!st.finished || st.run.viewerPath.empty()) return;
     if (!FileExists(st.run.viewerPath)) {
-        ctx.Ui().ShowMessage(platform::MessageBox{
+        ctx.Reports().ShowMessage(platform::MessageBox{
             "Error : Can not find Wireshark application.\r\n\r\nFile : " + st.run.viewerPath, "",
             platform::BoxButtons::Ok, platform::BoxIcon::None, platform::BoxAnswer::Ok});
         return;
@@ -130,7 +130,7 @@ void RunPcapViewer(DecodeContext& ctx) {
     platform::ProgramStart start;
     start.argv = PcapViewerArguments(ctx);
     start.minimized = true;
-    ctx.Ui().StartProgram(start);
+    ctx.Decoder().Ui().StartProgram(start);
 }
 
 bool IsPcapViewerRunnable(DecodeContext& ctx) {
@@ -178,10 +178,10 @@ void UpdateWiresharkMenu(DecodeContext& ctx) {
 }
 
 void ClickCreateWiresharkPcapFile(DecodeContext& ctx) {
-    std::string status = ctx.Session().GetRunScriptForDecoding()
+    std::string status = ctx.Decoder().GetRunScriptForDecoding()
                              ? "Decode Input with script " +
-                                   GetFileNameFromPath(ctx.Session().GetScriptFileNameToRun())
-                             : ctx.Session().GetDecoderModeStatusText();
+                                   GetFileNameFromPath(ctx.Decoder().GetScriptFileNameToRun())
+                             : ctx.Decoder().GetDecoderModeStatusText();
     SetPcapExport(ctx, !PcapState(ctx).run.exportOn, status);
     UpdateWiresharkMenu(ctx);
 }
@@ -192,8 +192,8 @@ void ClickPcapLinkLayer(DecodeContext& ctx, std::int16_t linkType) {
 }
 
 std::string ProposedPcapSaveName(DecodeContext& ctx) {
-    if (ctx.Session().GetClipBoard()) return "Clipboard.cap";
-    const std::string input = Trimmed(ctx.Session().Get_OpenFileName());
+    if (ctx.Decoder().GetClipBoard()) return "Clipboard.cap";
+    const std::string input = Trimmed(ctx.Decoder().Get_OpenFileName());
     if (input.empty()) return "quorvan.cap";
     std::filesystem::path path(input);
     path.replace_extension();
@@ -216,7 +216,7 @@ void ClickSaveWiresharkPcapFileAs(DecodeContext& ctx) {
     request.fileName = ProposedPcapSaveName(ctx);
     request.filter = kPcapSaveFilter;
     request.confirmOverwrite = true;
-    const std::optional<std::string> chosen = ctx.Ui().AskSaveFileName(request);
+    const std::optional<std::string> chosen = ctx.Decoder().Ui().AskSaveFileName(request);
     if (chosen) SavePcapFileAs(ctx, *chosen);
 }
 
@@ -224,7 +224,7 @@ void ClickPcapToHex(DecodeContext& ctx) {
     platform::FileDialogRequest request;
     request.title = "Convert Wireshark PCAP file to Hex";
     request.filter = kPcapOpenFilter;
-    const std::optional<std::string> chosen = ctx.Ui().AskOpenFileName(request);
+    const std::optional<std::string> chosen = ctx.Decoder().Ui().AskOpenFileName(request);
     if (chosen) ConvertPcapFileToHex(ctx, *chosen);
 }
 

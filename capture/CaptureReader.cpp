@@ -204,7 +204,7 @@ class CaptureReader {
             }
             if (!w.skipsPacket) continue;
             const std::uint64_t times = w.repeats + 1;
-            ctx_.Session().ReportFileFailure(FailureText(w.text) + " (" + std::to_string(times) +
+            ctx_.Reports().ReportFileFailure(FailureText(w.text) + " (" + std::to_string(times) +
                                                  " packet" + (times == 1 ? "" : "s") + ")",
                                              path_);
         }
@@ -216,7 +216,7 @@ class CaptureReader {
     // packets before it are decoded).
     void Stop(const std::string& text) {
         Lines(text);
-        ctx_.Session().ReportFileFailure(
+        ctx_.Reports().ReportFileFailure(
             FailureText(text) + "; reading stopped at octet " + std::to_string(stopAt_) +
                 " after " + std::to_string(packets_) + " packet" + (packets_ == 1 ? "" : "s"),
             path_);
@@ -521,7 +521,7 @@ class CaptureReader {
     }
 
     void Box(const std::string& text) {
-        ctx_.Ui().ShowMessage(platform::MessageBox{
+        ctx_.Reports().ShowMessage(platform::MessageBox{
             text, "", platform::BoxButtons::Ok, platform::BoxIcon::None, platform::BoxAnswer::Ok});
     }
 
@@ -713,7 +713,7 @@ class CaptureReader {
     }
 
     DecodeContext& ctx_;
-    DecodeProgress& progress_ = ctx_.Progress();
+    DecodeProgress& progress_ = ctx_.Decoder().Progress();
     bool hex_;
     std::FILE* in_;
     std::uint64_t size_;
@@ -828,7 +828,7 @@ OpenedCapture OpenCapture(const std::string& path) {
 }  // namespace
 
 void ReadCaptureFile(DecodeContext& ctx, const std::string& path, std::int16_t& hexFlag) {
-    ctx.Session().Set_OpenFileName(path);
+    ctx.Decoder().Set_OpenFileName(path);
     // A file that gives nothing to read is a failed run, not an empty result:
     // its line goes into the output and its box (stderr in a batch run).
     const OpenedCapture opened = OpenCapture(path);
@@ -836,7 +836,7 @@ void ReadCaptureFile(DecodeContext& ctx, const std::string& path, std::int16_t& 
         ctx.Printer().PrintPlain({});
         ctx.Printer().PrintPlain(opened.problem);
         ctx.Printer().PrintPlain({});
-        ctx.Session().ReportFileFailure(FailureText(opened.problem), path);
+        ctx.Reports().ReportFileFailure(FailureText(opened.problem), path);
         return;
     }
     CaptureReader reader(ctx, opened.file.get(), hexFlag != 0, path);
@@ -873,12 +873,12 @@ std::string GetByteArrayHex(std::span<const std::uint8_t> array, int index, int 
 void ConvertPcapFileToHex(DecodeContext& ctx, const std::string& path) {
     if (path.empty()) return;
     if (!FileExists(path)) {
-        ctx.Ui().ShowMessage(platform::MessageBox{"Error : Can not find file " + path, "",
-                                                  platform::BoxButtons::Ok, platform::BoxIcon::None,
-                                                  platform::BoxAnswer::Ok});
+        ctx.Reports().ShowMessage(
+            platform::MessageBox{"Error : Can not find file " + path, "", platform::BoxButtons::Ok,
+                                 platform::BoxIcon::None, platform::BoxAnswer::Ok});
         return;
     }
-    ctx.Session().StartNewSession();
+    ctx.Decoder().StartNewSession();
     ctx.Printer().SetOutputToFile(-1);
     ctx.Printer().DateAndTimeStamp();
     ctx.Printer().PrintPlain({});
@@ -890,7 +890,7 @@ void ConvertPcapFileToHex(DecodeContext& ctx, const std::string& path) {
     ctx.Printer().PrintPlain("Close File : " + path);
     ctx.Printer().PrintPlain({});
     ctx.Printer().SetOutputToFile(0);
-    ctx.Session().EndNewSession();
+    ctx.Decoder().EndNewSession();
 }
 
 }  // namespace quorvan

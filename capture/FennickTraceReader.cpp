@@ -72,8 +72,8 @@ void ReportCutMessage(DecodeContext& ctx) {
     ctx.Printer().PrintPlain(
         "Error : Message data ends before the message is complete. Message not decoded.");
     ctx.Printer().PrintPlain({});
-    ctx.Session().ReportFileFailure("log ends inside a message, message not decoded",
-                                    ctx.Session().Get_OpenFileName());
+    ctx.Reports().ReportFileFailure("log ends inside a message, message not decoded",
+                                    ctx.Decoder().Get_OpenFileName());
 }
 
 // A head line of one of the four kinds, whether or not a row names it.
@@ -183,16 +183,16 @@ void SetStandardBack(DecodeContext& ctx, FennickReader& r) {
 // ---- Kind 1: SCCP server processes --------------------------------------------------------
 
 void ReportMissingRoute(DecodeContext& ctx, FennickReader& r) {
-    if (!ctx.Session().GetReportError() || !r.reportMissingRoute) return;
+    if (!ctx.Reports().ReportErrors() || !r.reportMissingRoute) return;
     platform::MessageBox box;
     box.text = "Error : " + std::string(kServerName) + ", Unknown sender = " + r.sender +
                " or receiver : " + r.receiver +
-               "\n\nInput Line Number = " + std::to_string(ctx.Session().GetInputLineNumber()) +
+               "\n\nInput Line Number = " + std::to_string(ctx.Reports().InputLineNumber()) +
                "\n\nReport each error?";
     box.buttons = platform::BoxButtons::YesNo;
     box.icon = platform::BoxIcon::Warning;
     box.defaultAnswer = platform::BoxAnswer::No;
-    if (ctx.Ui().ShowMessage(box) == platform::BoxAnswer::No) r.reportMissingRoute = false;
+    if (ctx.Reports().ShowMessage(box) == platform::BoxAnswer::No) r.reportMissingRoute = false;
 }
 
 int BufferOctet(DecodeContext& ctx, std::int64_t index) {
@@ -259,7 +259,7 @@ void DecodeRoute(DecodeContext& ctx, FennickReader& r, const FennickRouteRow& ro
             platform::MessageBox box;
             box.text = "Error : Can not decode message type for " + std::string(kServerName) +
                        " = " + std::to_string(row.dataType);
-            ctx.Ui().ShowMessage(box);
+            ctx.Reports().ShowMessage(box);
             break;
         }
     }
@@ -443,8 +443,8 @@ void StartKind1(DecodeContext& ctx, FennickReader& r, const FennickKindRow& row,
         platform::MessageBox box;
         box.text = "Error : '" + row.match +
                    "' Number of octets not zero at start of new data\n\nInput Line Number : " +
-                   std::to_string(ctx.Session().GetInputLineNumber());
-        ctx.Ui().ShowMessage(box);
+                   std::to_string(ctx.Reports().InputLineNumber());
+        ctx.Reports().ShowMessage(box);
         r.count = 0;
         r.nextIndex = 0;
         r.overrun = false;
@@ -613,10 +613,10 @@ void FinishFennickTraceInput(DecodeContext& ctx) {
         r.nextIndex = 0;
     }
     if (r.headSeen && !r.headTaken) {
-        ctx.Session().ReportNothingDecoded(
+        ctx.Reports().ReportNothingDecoded(
             "no :FENNICK_TRACE_SETUP row matches this log: nothing decoded");
     } else if (!r.headSeen && !r.rawSeen) {
-        ctx.Session().ReportNothingDecoded(
+        ctx.Reports().ReportNothingDecoded(
             "no head line of a Fennick trace log in this input: nothing decoded");
     }
     r.headSeen = false;
@@ -634,8 +634,8 @@ void DecodeFennickTraceLine(DecodeContext& ctx, const std::string& line) {
     }
     const auto& kinds = ctx.Module<FennickTables>().kinds;
     const std::string upper = config::Upper(line);
-    if (ctx.Reader().GetRawDecodeMode()) r.rawSeen = true;
-    if (!ctx.Reader().GetRawDecodeMode() && LooksLikeHeadLine(line, upper)) r.headSeen = true;
+    if (ctx.Decoder().GetRawDecodeMode()) r.rawSeen = true;
+    if (!ctx.Decoder().GetRawDecodeMode() && LooksLikeHeadLine(line, upper)) r.headSeen = true;
     for (const FennickKindRow& row : kinds) {
         if (Fits(row, line, upper)) {
             StartMessage(ctx, r, row, line);

@@ -90,15 +90,15 @@ void Refuse(DecodeContext& ctx, int group, const std::vector<std::string>& lines
     PcapExportState& st = PcapState(ctx);
     bool& silenced =
         group == 4 ? st.run.silenceGroup4 : st.silenced[static_cast<std::size_t>(group - 1)];
-    if (!ctx.Session().GetReportError() || silenced) return;
-    const platform::BoxAnswer answer = ctx.Ui().ShowMessage(
+    if (!ctx.Reports().ReportErrors() || silenced) return;
+    const platform::BoxAnswer answer = ctx.Reports().ShowMessage(
         platform::MessageBox{Join(lines), "", platform::BoxButtons::YesNo, platform::BoxIcon::Error,
                              platform::BoxAnswer::No});
     if (answer == platform::BoxAnswer::No) silenced = true;
 }
 
 std::string LineNumber(DecodeContext& ctx) {
-    return "Input Line Number : " + std::to_string(ctx.Session().GetInputLineNumber());
+    return "Input Line Number : " + std::to_string(ctx.Reports().InputLineNumber());
 }
 
 constexpr std::string_view kDisabled = "Inter-conversion of Ethernet and MTP3 link layer disabled.";
@@ -488,7 +488,7 @@ void CreateCaptureFile(DecodeContext& ctx, PcapExportState& st) {
     if (std::filesystem::exists(path, ec)) {
         if (!std::filesystem::remove(path, ec) && ec) {
             if (ec == std::errc::permission_denied) {
-                ctx.Ui().ShowMessage(platform::MessageBox{
+                ctx.Reports().ShowMessage(platform::MessageBox{
                     "Error : Can not open temporary file. Permission Denied.\r\n\r\nFile '" +
                         st.run.capturePath +
                         "' maybe open in another application like Wireshark or "
@@ -502,7 +502,7 @@ void CreateCaptureFile(DecodeContext& ctx, PcapExportState& st) {
     }
     st.fileOpen = st.file.Open(path);
     if (!st.fileOpen) {
-        ctx.Session().ReportFileFailure(
+        ctx.Reports().ReportFileFailure(
             "Can not create Wireshark capture file (" + st.file.Error() + ")", st.run.capturePath);
     }
     st.finished = false;
@@ -674,7 +674,7 @@ void CloseCaptureFile(DecodeContext& ctx) {
     if (!st.file.Close()) {
         std::error_code ec;
         std::filesystem::remove(std::filesystem::path(st.run.capturePath), ec);
-        ctx.Session().ReportFileFailure(
+        ctx.Reports().ReportFileFailure(
             "Wireshark capture file not written completely (" + st.file.Error() + "), removed",
             st.run.capturePath);
         return;
@@ -683,11 +683,11 @@ void CloseCaptureFile(DecodeContext& ctx) {
     if (st.written == 0) {
         std::error_code ec;
         std::filesystem::remove(std::filesystem::path(st.run.capturePath), ec);
-        ctx.Ui().ShowMessage(platform::MessageBox{
+        ctx.Reports().ShowMessage(platform::MessageBox{
             "No messages to output.\r\n\r\nWireshark capture file not created.", "",
             platform::BoxButtons::Ok, platform::BoxIcon::None, platform::BoxAnswer::Ok});
-    } else if (ctx.Session().GetReportResult()) {
-        ctx.Ui().ShowMessage(platform::MessageBox{
+    } else if (ctx.Decoder().GetReportResult()) {
+        ctx.Reports().ShowMessage(platform::MessageBox{
             "Wireshark capture file created.\r\n\r\nFile : " + st.run.capturePath +
                 "\r\n\r\nNumber of received messages : " + std::to_string(st.received) +
                 "\r\n\r\nNumber of discarded messages : " + std::to_string(st.discarded) +

@@ -96,9 +96,9 @@ void PassOn(DecodeContext& ctx, Ss7TraceMessage& m) {
     if (!native) kept = ctx.Options().SetSs7trace24BitRoutingLabelStatus(m.row.routingLabel24Bit);
     bool endOfFile = false;
     bool callDecoding = true;
-    ctx.Session().WriteLineToDecoder(":RAW_DECODE_ON", endOfFile, callDecoding);
-    ctx.Reader().RawDecode(m.direction == 1 ? ":DIR_IN" : ":DIR_OUT");
-    ctx.Reader().RawDecode(StartKeywordOfOctetType(m.row.startOctetType));
+    ctx.Decoder().WriteLineToDecoder(":RAW_DECODE_ON", endOfFile, callDecoding);
+    ctx.Decoder().RawDecode(m.direction == 1 ? ":DIR_IN" : ":DIR_OUT");
+    ctx.Decoder().RawDecode(StartKeywordOfOctetType(m.row.startOctetType));
     std::string hex = std::move(m.hex);
     if (m.row.skipOctets > 0) {
         hex.erase(0, std::min(hex.size(), 2 * static_cast<std::size_t>(m.row.skipOctets)));
@@ -107,11 +107,11 @@ void PassOn(DecodeContext& ctx, Ss7TraceMessage& m) {
         ctx.Printer().PrintLine(
             "", "Error : Message longer than 4095 octets, truncated to 4095 octets.", "", 0);
     }
-    ctx.Reader().RawDecode(hex);
-    ctx.Reader().RawDecode("");
+    ctx.Decoder().RawDecode(hex);
+    ctx.Decoder().RawDecode("");
     endOfFile = false;
     callDecoding = true;
-    ctx.Session().WriteLineToDecoder(":RAW_DECODE_OFF", endOfFile, callDecoding);
+    ctx.Decoder().WriteLineToDecoder(":RAW_DECODE_OFF", endOfFile, callDecoding);
     m = Ss7TraceMessage{};
     if (!native) ctx.Options().SetSs7trace24BitRoutingLabelStatus(kept);
     ctx.Module<Ss7TraceInput>().passedOn = true;
@@ -131,11 +131,11 @@ void ResetSs7TraceSession(DecodeContext& ctx) {
 void FinishSs7TraceInput(DecodeContext& ctx) {
     Ss7TraceInput& input = ctx.Module<Ss7TraceInput>();
     if (input.headSeen && !input.passedOn) {
-        ctx.Session().ReportNothingDecoded(
+        ctx.Reports().ReportNothingDecoded(
             "no :SS7TRACE_SETUP row matches this log: nothing decoded");
     } else if (!input.headSeen && !input.rawSeen) {
         // The text was only echoed: no message of this decoder mode in it.
-        ctx.Session().ReportNothingDecoded(
+        ctx.Reports().ReportNothingDecoded(
             "no RECEIVED: or SENT: head line of an SS7 trace log in this input: nothing "
             "decoded");
     }
@@ -153,7 +153,7 @@ void ApplySs7TraceSetup(DecodeContext& ctx, const std::string& line) {
     } else {
         platform::MessageBox box;
         box.text = "Error: Incorrect token count in ss7trace config: Line = " + line;
-        ctx.Ui().ShowMessage(box);
+        ctx.Reports().ShowMessage(box);
     }
 }
 
@@ -196,13 +196,13 @@ void ParseSs7TraceTimeStamp(DecodeContext& ctx, std::string_view line) {
 void DecodeSs7TraceLine(DecodeContext& ctx, const std::string& line) {
     Ss7TraceMessage& m = ctx.Module<Ss7TraceMessage>();
     const std::string t = config::Trim(line);
-    if (ctx.Reader().GetRawDecodeMode()) ctx.Module<Ss7TraceInput>().rawSeen = true;
+    if (ctx.Decoder().GetRawDecodeMode()) ctx.Module<Ss7TraceInput>().rawSeen = true;
     if (t.starts_with("RECEIVED: ") || t.starts_with("SENT: ")) {
         m = Ss7TraceMessage{};
         m.inMessage = true;
         m.direction = t.starts_with("RECEIVED: ") ? 1 : 2;
         ParseSs7TraceTimeStamp(ctx, t);
-        if (!ctx.Reader().GetRawDecodeMode()) ctx.Module<Ss7TraceInput>().headSeen = true;
+        if (!ctx.Decoder().GetRawDecodeMode()) ctx.Module<Ss7TraceInput>().headSeen = true;
     }
     if (m.inMessage) {
         if (t.starts_with("Sender: ") && !m.senderSeen) {

@@ -79,7 +79,7 @@ void ConfigErrorBox(DecodeContext& ctx, const std::string& token) {
     platform::MessageBox box;
     box.text = "Error : DRAVEL config error. Token = " + token;
     box.buttons = platform::BoxButtons::Ok;
-    ctx.Ui().ShowMessage(box);
+    ctx.Reports().ShowMessage(box);
 }
 
 bool TakenAsWritten(const std::string& argument) {

@@ -35,7 +35,7 @@ void PrintSampleAsn1DecodedData(DecodeContext& ctx, const std::string& path) {
     ctx.Printer().PrintPlain("");
     ctx.Printer().PrintPlain("Open file : " + path);
     ctx.Printer().PrintPlain("");
-    ctx.Session().Set_OpenFileName(path);
+    ctx.Decoder().Set_OpenFileName(path);
     {
         DecoderAsn1Host host(ctx);
         std::ifstream file(NativePath(path), std::ios::binary);

@@ -48,7 +48,7 @@ void DravelBox(DecodeContext& ctx, std::string text) {
     platform::MessageBox box;
     box.text = std::move(text);
     box.buttons = platform::BoxButtons::Ok;
-    ctx.Ui().ShowMessage(box);
+    ctx.Reports().ShowMessage(box);
 }
 
 void PrintBlankAround(DecodeContext& ctx, std::string_view line) {
@@ -212,7 +212,7 @@ std::vector<std::string> ListWildcardFiles(const std::string& path) {
 // ---- Clipboard text ----
 
 std::string WriteClipboardTextFile(DecodeContext& ctx) {
-    const std::optional<std::string> text = ctx.Ui().ClipboardText();
+    const std::optional<std::string> text = ctx.Decoder().Ui().ClipboardText();
     if (!text) {
         DravelBox(ctx, "Non TEXT data in clipboard");
         return {};
@@ -232,7 +232,7 @@ std::string WriteClipboardTextFile(DecodeContext& ctx) {
 std::string SaveClipboardText(DecodeContext& ctx) {
     std::string path = WriteClipboardTextFile(ctx);
     if (path.empty()) return path;
-    ctx.Session().SetClipBoard(true);
+    ctx.Decoder().SetClipBoard(true);
     PrintBlankAround(ctx, "Start reading data from CLIPBOARD");
     return path;
 }
@@ -260,7 +260,7 @@ void RunDecodeSession(DecodeContext& ctx) {
     DravelRun run(ctx);
     std::vector<std::string> inputs;
     if (s.clipboardInput) {
-        std::vector<std::string> copied = ctx.Ui().ClipboardFiles();
+        std::vector<std::string> copied = ctx.Decoder().Ui().ClipboardFiles();
         if (!copied.empty()) {
             if (copied.size() > 1) {
                 PrintListLines(ctx, copied);
@@ -268,7 +268,7 @@ void RunDecodeSession(DecodeContext& ctx) {
             }
             s.clipboardInput = false;
             inputs = std::move(copied);
-        } else if (ctx.Ui().ClipboardText()) {
+        } else if (ctx.Decoder().Ui().ClipboardText()) {
             inputs.emplace_back();
             state.clipboardFile = SaveClipboardText(ctx);
         } else {
@@ -304,7 +304,7 @@ void RunDecodeSession(DecodeContext& ctx) {
                 ++state.lastRun.inputsMissing;
                 continue;
             }
-            ctx.Session().Set_OpenFileName(s.inputPath);
+            ctx.Decoder().Set_OpenFileName(s.inputPath);
         }
         const bool savedPrintValues = ctx.Printer().printDecodedInterpretedValues();
         ctx.Printer().SetPrintDecodedInterpretedValues(s.decodeTagData);

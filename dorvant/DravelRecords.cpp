@@ -589,7 +589,7 @@ void DravelRecordReaders::DecodeInputFile(DravelRun& run) {
         DecodeClipboardText(run);
         return;
     }
-    ctx.Session().SetClipBoard(s.clipboardInput);
+    ctx.Decoder().SetClipBoard(s.clipboardInput);
     const std::string path = ResolvePathString(s.inputPath);
     const auto format = static_cast<DravelInputFormat>(s.inputFormat);
     const auto blockLength = static_cast<DravelBlockLength>(s.blockLength);
@@ -656,7 +656,7 @@ void DravelRecordReaders::PrintRawBinaryAsn1File(DecodeContext& ctx, const std::
         ctx.Printer().DateAndTimeStamp();
     }
     PrintBlankAround(ctx, "Open file : " + path);
-    ctx.Session().Set_OpenFileName(path);
+    ctx.Decoder().Set_OpenFileName(path);
     {
         DecoderAsn1Host host(ctx);
         std::ifstream file(ResolvePathString(path), std::ios::binary);

@@ -1,22 +1,43 @@
 #include "framework/DecodeContext.h"
 
+#include <cassert>
+
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
 
+DecodeContext::DecodeContext(const DecodeParts& parts)
+    : buffer_(parts.buffer),
+      printer_(parts.printer),
+      message_(parts.message),
+      options_(parts.options),
+      hub_(parts.hub),
+      services_(parts.services),
+      modules_(parts.modules),
+      reports_(parts.reports) {
+    static_cast<ContextPart&>(buffer_).ctx_ = this;
+    static_cast<ContextPart&>(printer_).ctx_ = this;
+    static_cast<ContextPart&>(message_).ctx_ = this;
+    static_cast<ContextPart&>(options_).ctx_ = this;
+    static_cast<ContextPart&>(hub_).ctx_ = this;
+    static_cast<ContextPart&>(services_).ctx_ = this;
+}
+
 DecodeContext::DecodeContext(QuorvanDecoder& qd)
-    : qd_(qd),
-      buffer_(qd),
-      printer_(qd),
-      message_(qd),
-      options_(qd),
-      config_(qd),
-      hub_(qd),
-      services_(qd),
-      reader_(qd),
-      session_(qd),
-      ui_(qd.Ui()),
-      progress_(qd.Progress()),
-      modules_(qd.modules_) {}
+    : DecodeContext(DecodeParts{.buffer = qd,
+                                .printer = qd,
+                                .message = qd,
+                                .options = qd,
+                                .hub = qd,
+                                .services = qd,
+                                .modules = qd.modules_,
+                                .reports = qd.reports_}) {
+    whole_ = &qd;
+}
+
+QuorvanDecoder& DecodeContext::Decoder() const {
+    assert(whole_ != nullptr && "a context built from its parts has no whole decoder");
+    return *whole_;
+}
 
 }  // namespace quorvan

@@ -1,17 +1,15 @@
-// What a protocol decoder works with. The decoder reaches each part of the
-// session by its name: the octet buffer and its marking readers, the
-// printer, the records of the current message, the options, the hand-off to
-// the next protocol, the module states and the user interface. Decoders take
-// this context instead of the whole decoder; the decoder turns into its
-// context wherever one is asked for, so the input readers, the script host
-// and the windows call decoders with what they hold.
+// What a protocol decoder works with: the octet buffer and its marking
+// readers, the printer, the records of the current message, the options,
+// the hand-off to the next protocol, the protocol services every protocol
+// shares, the module states, and what the decoder asks of the session
+// around it (DecodeReports). A context is built from these parts alone, so a
+// test or a worker thread makes one without a whole decoder; the decoder
+// makes its own from its components and turns into it wherever a context is
+// asked for.
 #pragma once
 
+#include "framework/DecodeReports.h"
 #include "framework/ModuleStore.h"
-
-namespace platform {
-class UserInterface;
-}
 
 namespace quorvan {
 
@@ -20,15 +18,26 @@ class OctetBuffer;
 class OutputPrinter;
 class MessageContext;
 class OptionSet;
-class ConfigInterpreter;
-class RawDecodeReader;
 class DispatchHub;
 class ProtocolServices;
-class DecodingSession;
-struct DecodeProgress;
+
+// The parts a context is built from; each must outlive the context.
+struct DecodeParts {
+    OctetBuffer& buffer;
+    OutputPrinter& printer;
+    MessageContext& message;
+    OptionSet& options;
+    DispatchHub& hub;
+    ProtocolServices& services;
+    ModuleStore& modules;
+    DecodeReports& reports;
+};
 
 class DecodeContext {
   public:
+    // Binds each part to this context (see ContextPart).
+    explicit DecodeContext(const DecodeParts& parts);
+    // The context of a whole decoder, built from its components.
     explicit DecodeContext(QuorvanDecoder& qd);
     DecodeContext(const DecodeContext&) = delete;
     DecodeContext& operator=(const DecodeContext&) = delete;
@@ -41,17 +50,12 @@ class DecodeContext {
     MessageContext& Message() const { return message_; }
     // The user's options and the tables the configuration loaded.
     OptionSet& Options() const { return options_; }
-    ConfigInterpreter& Config() const { return config_; }
     // Hand-off of octets to the next protocol's decoder.
     DispatchHub& Hub() const { return hub_; }
     // Nested decodes and the address decoders every protocol shares.
     ProtocolServices& Services() const { return services_; }
-    // The input being read: its line number, the raw-decode mode.
-    RawDecodeReader& Reader() const { return reader_; }
-    // The session: error reports, output files, scripts.
-    DecodingSession& Session() const { return session_; }
-    platform::UserInterface& Ui() const { return ui_; }
-    DecodeProgress& Progress() const { return progress_; }
+    // Boxes, the input line number, questions asked once a session.
+    DecodeReports& Reports() const { return reports_; }
 
     // A protocol module's own state (see ModuleStore).
     template <class T>
@@ -67,24 +71,22 @@ class DecodeContext {
         return modules_.Used<T>();
     }
 
-    // The whole decoder, for the script host and the windows, which work
-    // with all of it.
-    QuorvanDecoder& Decoder() const { return qd_; }
+    // The whole decoder (session, input readers, configuration, window),
+    // for the input readers, the printouts of trace files, the script host
+    // and the windows, which feed it lines and run its session. Only the
+    // context of a QuorvanDecoder has one; decoders ask Reports() instead.
+    QuorvanDecoder& Decoder() const;
 
   private:
-    QuorvanDecoder& qd_;
     OctetBuffer& buffer_;
     OutputPrinter& printer_;
     MessageContext& message_;
     OptionSet& options_;
-    ConfigInterpreter& config_;
     DispatchHub& hub_;
     ProtocolServices& services_;
-    RawDecodeReader& reader_;
-    DecodingSession& session_;
-    platform::UserInterface& ui_;
-    DecodeProgress& progress_;
     ModuleStore& modules_;
+    DecodeReports& reports_;
+    QuorvanDecoder* whole_ = nullptr;  // null: built from its parts alone
 };
 
 }  // namespace quorvan

@@ -10,7 +10,10 @@
 #include "framework/DecodeContext.h"
 #include "framework/DecodeProgress.h"
 #include "framework/Handoff.h"
-#include "framework/QuorvanDecoder.h"
+#include "framework/MessageContext.h"
+#include "framework/OctetBuffer.h"
+#include "framework/OptionSet.h"
+#include "framework/OutputPrinter.h"
 #include "framework/RawStarts.h"
 #include "framework/SubsystemSeams.h"
 
@@ -254,7 +257,7 @@ void RegisterHubRoutes() {
 
 void DispatchHub::DecodeMessageOctets(int index, int msgDir, int dataType, int traceType,
                                       int length) {
-    DecodeContext& ctx = Self();
+    DecodeContext& ctx = Ctx();
     HubMessage msg;
     msg.index = index;
     msg.msgDir = msgDir;
@@ -263,9 +266,9 @@ void DispatchHub::DecodeMessageOctets(int index, int msgDir, int dataType, int t
     msg.lengthArgument = length;
     // An inner layer's call is no message of its own.
     thread_local int depth = 0;
-    if (depth == 0) {
+    if (depth == 0 && progress_ != nullptr) {
         const std::uint64_t number =
-            ctx.Progress().messages.fetch_add(1, std::memory_order_relaxed) + 1;
+            progress_->messages.fetch_add(1, std::memory_order_relaxed) + 1;
         ctx.Printer().StartMessage(number);
     }
     ++depth;

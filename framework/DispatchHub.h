@@ -9,11 +9,13 @@
 // information field with 1030, IPv4 its SCTP payload with 1025 ...).
 #pragma once
 
-#include "framework/Component.h"
+#include "framework/ContextPart.h"
 
 namespace quorvan {
 
-class DispatchHub : public Component<DispatchHub> {
+struct DecodeProgress;
+
+class DispatchHub : public ContextPart {
   public:
     // index: the buffer index of the first octet as the data type defines it.
     // msgDir: the direction flag handed to the SCCP decoders (-1 or 0).
@@ -21,6 +23,12 @@ class DispatchHub : public Component<DispatchHub> {
     // length: used by the data types 30 and 1031 to 1037 only.
     void DecodeMessageOctets(int index, int msgDir, int dataType, int traceType = 0,
                              int length = 0);
+
+    // Where the hub counts the messages it is handed (nullptr: not counted).
+    void CountMessagesIn(DecodeProgress* progress) { progress_ = progress; }
+
+  private:
+    DecodeProgress* progress_ = nullptr;
 };
 
 }  // namespace quorvan

@@ -49,7 +49,7 @@ typename Map::mapped_type FindIn(const Map& map, const Key& key) {
 // Any other word of the service-indicator user table names a script file,
 // run when it exists with the user part's first octet and length.
 bool RunUserScript(DecodeContext& ctx, const std::string& word, const Mtp3UserCall& call) {
-    const std::string path = ctx.Session().GetFullScriptFileName(word);
+    const std::string path = ctx.Reports().UserScriptPath(word);
     if (!FileExists(path)) return false;
     const int lastSif = ctx.Message().Get_SIFLastOctet();
     const std::array<ScriptParameter, 3> parameters = {{

@@ -6,7 +6,8 @@
 #include <utility>
 
 #include "framework/DecodeContext.h"
-#include "framework/QuorvanDecoder.h"
+#include "framework/OctetBuffer.h"
+#include "framework/OptionSet.h"
 
 namespace quorvan {
 namespace {
@@ -36,7 +37,7 @@ SccpMessageInfo& CurrentSccpMessage(DecodeContext& ctx) {
 }
 
 SccpMessageInfo& MessageContext::GetSccpMessageInfo() {
-    return CurrentSccpMessage(Self());
+    return CurrentSccpMessage(Ctx());
 }
 
 bool MessageContext::MTP_Valid() const {
@@ -96,8 +97,8 @@ void MessageContext::SetMtp3SiUser(int standard, int si, std::string name) {
 }
 
 bool MessageContext::GetFilter(int index) {
-    if (!Self().GetFilterState()) return false;
-    return Self().ReadBitValue(index, 0, 3, 8) < 3;
+    if (!Ctx().Options().GetFilterState()) return false;
+    return Ctx().Buffer().ReadBitValue(index, 0, 3, 8) < 3;
 }
 
 void MessageContext::Set_MsgDir(int valid, int code) {
@@ -124,14 +125,15 @@ void MessageContext::Set_NodeType(int nodeType) {
 }
 
 int MessageContext::Get_CDPASSN() {
-    const SccpMessageInfo& sccp = CurrentSccpMessage(Self());
+    const SccpMessageInfo& sccp = CurrentSccpMessage(Ctx());
     if (sccp.called.ssnPresent != 0) return sccp.called.ssn;
-    if (Self().GetUseSccpCgpaSsn() && sccp.calling.ssnPresent != 0) return sccp.calling.ssn;
+    if (Ctx().Options().GetUseSccpCgpaSsn() && sccp.calling.ssnPresent != 0)
+        return sccp.calling.ssn;
     return 0;
 }
 
 int MessageContext::GetSccpCgpaSsn() {
-    const SccpMessageInfo& sccp = CurrentSccpMessage(Self());
+    const SccpMessageInfo& sccp = CurrentSccpMessage(Ctx());
     return sccp.calling.ssnPresent != 0 ? sccp.calling.ssn : -1;
 }
 

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/Component.h"
+#include "framework/ContextPart.h"
 #include "framework/MessageRecords.h"
 
 namespace quorvan {
 
-class MessageContext : public Component<MessageContext> {
+class MessageContext : public ContextPart {
   public:
     // The records themselves, for the decoders that fill them
     // (framework/MessageRecords.h).

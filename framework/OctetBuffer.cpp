@@ -5,7 +5,8 @@
 #include <cstring>
 
 #include "framework/Conversions.h"
-#include "framework/QuorvanDecoder.h"
+#include "framework/DecodeContext.h"
+#include "framework/OutputPrinter.h"
 #include "platform/Attributes.h"
 
 namespace quorvan {
@@ -50,7 +51,7 @@ QUORVAN_NO_COVERAGE_TRACE bool AnyUnread(std::span<const std::int16_t> marks) {
 // the coverage tracing, as the scan above.
 class UnreadListing {
   public:
-    QUORVAN_NO_COVERAGE_TRACE void List(QuorvanDecoder& qd, std::span<std::int16_t> marks,
+    QUORVAN_NO_COVERAGE_TRACE void List(OutputPrinter& qd, std::span<std::int16_t> marks,
                                         std::span<const std::uint8_t> octets, bool markRead) {
         for (std::size_t k = 0; k < marks.size(); ++k) {
             std::int16_t& mark = marks[k];
@@ -63,7 +64,7 @@ class UnreadListing {
             if (used_ == sizeof line_) Flush(qd);
         }
     }
-    void Flush(QuorvanDecoder& qd) {
+    void Flush(OutputPrinter& qd) {
         if (used_ > 0) qd.PrintPlain(std::string_view(line_, used_));
         used_ = 0;
     }
@@ -86,23 +87,24 @@ OctetBuffer::OctetBuffer() {
 }
 
 void OctetBuffer::ReportBadIndex(const char* errorLine, int index) {
-    QuorvanDecoder& qd = Self();
-    if (qd.GetReportError() && indexErrorBox_ == -1) {
+    DecodeReports& reports = Ctx().Reports();
+    if (reports.ReportErrors() && indexErrorBox_ == -1) {
         platform::MessageBox box;
         box.text = errorLine;
         box.text += "\nIndex = ";
         box.text += std::to_string(index);
         box.text += "\nInput line number : ";
-        box.text += std::to_string(qd.GetInputLineNumber());
+        box.text += std::to_string(reports.InputLineNumber());
         box.text += "\n\nReport each error ?";
         box.buttons = platform::BoxButtons::YesNo;
         box.icon = platform::BoxIcon::Error;
         box.defaultAnswer = platform::BoxAnswer::No;
-        if (qd.Ui().ShowMessage(box) == platform::BoxAnswer::No) indexErrorBox_ = 0;
+        if (reports.ShowMessage(box) == platform::BoxAnswer::No) indexErrorBox_ = 0;
     }
-    qd.PrintLine("", "", "", 0);
-    qd.PrintLine("", errorLine, "", 0);
-    qd.PrintLine("", "", "", 0);
+    OutputPrinter& printer = Ctx().Printer();
+    printer.PrintLine("", "", "", 0);
+    printer.PrintLine("", errorLine, "", 0);
+    printer.PrintLine("", "", "", 0);
 }
 
 // ---- Read marks ----
@@ -200,7 +202,7 @@ void OctetBuffer::Run_arrayOctetAccounting() {
                          : std::span<std::int16_t>();
     if (!AnyUnread(arrayMarks) && !AnyUnread(grownMarks)) return;
 
-    QuorvanDecoder& qd = Self();
+    OutputPrinter& qd = Ctx().Printer();
     qd.PrintPlain("");
     qd.PrintPlain("WARNING : Some octets not read by decoder. See printout below for details.");
     qd.PrintPlain("          Unread octets are marked with '>'");
@@ -314,7 +316,7 @@ std::string OctetBuffer::ReadBitStringValue(std::string_view indent, int& octetI
     std::uint64_t bits = 0;
     value = 0;
     if (bitIndex < 0 || bitIndex > 8) return result;
-    QuorvanDecoder& qd = Self();
+    OutputPrinter& qd = Ctx().Printer();
     int remaining = bitCount;
     while (true) {
         if (bitIndex == 0) {
@@ -427,9 +429,10 @@ void OctetBuffer::SaveArrayByte(std::span<const std::uint8_t> octets, int count)
     }
     const int cells = readableLast_ + 1;
     if (count > cells) {
-        Self().PrintPlain("Error : Record of " + std::to_string(count) +
-                          " octets is longer than the message buffer of " + std::to_string(cells) +
-                          " octets. Octets beyond it are not decoded.");
+        Ctx().Printer().PrintPlain("Error : Record of " + std::to_string(count) +
+                                   " octets is longer than the message buffer of " +
+                                   std::to_string(cells) +
+                                   " octets. Octets beyond it are not decoded.");
     }
     const auto n = std::min<std::size_t>({static_cast<std::size_t>(std::max(count, 0)),
                                           octets.size(), static_cast<std::size_t>(cells)});
@@ -465,11 +468,6 @@ void OctetBuffer::ClearMessageBuffer() {
 
 void OctetBuffer::ClearOctetValues() {
     std::memset(octets_.data(), 0, kOctetBufferClearCells * sizeof(octets_[0]));
-}
-
-void OctetBuffer::ClearOctetArray() {
-    ClearMessageBuffer();
-    Self().ResetRawMessage();
 }
 
 std::string OctetBuffer::GetHexStringFromArray(std::span<const std::uint8_t> octets, int start,

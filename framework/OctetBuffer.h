@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/Component.h"
+#include "framework/ContextPart.h"
 
 namespace quorvan {
 
@@ -25,7 +25,7 @@ inline constexpr int kOctetBufferClearCells = 4096;  // whole-buffer clear/copy:
 
 using OctetArray = std::array<std::uint8_t, kOctetBufferCells>;
 
-class OctetBuffer : public Component<OctetBuffer> {
+class OctetBuffer : public ContextPart {
   public:
     OctetBuffer();
 
@@ -77,8 +77,6 @@ class OctetBuffer : public Component<OctetBuffer> {
     void CopyArrayByte(std::span<std::uint8_t> destination) const;  // cells 0..4095
     void ClearMessageBuffer();                                      // cells 0..4095 = 0
     void ClearOctetValues();  // cells 0..4095 = 0, the read marks kept
-    // Clears cells 0..4095 and empties the message the raw-decode reader is collecting.
-    void ClearOctetArray();
     // Hex text of array cells start..start+count-1, two upper-case digits each;
     // in order when mostSignificantFirst is -1, reversed otherwise.
     static std::string GetHexStringFromArray(std::span<const std::uint8_t> octets, int start,

@@ -4,7 +4,8 @@
 #include <array>
 #include <charconv>
 
-#include "framework/QuorvanDecoder.h"
+#include "framework/DecodeContext.h"
+#include "framework/MessageContext.h"
 #include "framework/SubsystemSeams.h"
 
 namespace quorvan {
@@ -30,11 +31,11 @@ void OptionSet::SetMTPTypeByName(std::string_view name) {
     for (std::size_t i = 0; i < kMtpTypeNames.size(); ++i) {
         if (name == kMtpTypeNames[i]) standard = static_cast<int16_t>(i + 1);
     }
-    Seams().printout->SetMtp3Standard(Self(), standard);
+    Seams().printout->SetMtp3Standard(Ctx(), standard);
 }
 
 std::string OptionSet::Get_MTPTypeName() const {
-    const int standard = Self().GetMtp3Standard();
+    const int standard = Ctx().Message().GetMtp3Standard();
     if (standard >= 1 && standard <= 4) return std::string(kMtpTypeNames[standard - 1]);
     return "Unknown";
 }
@@ -58,10 +59,10 @@ int16_t OptionSet::Get_SccpCoDefaultProtocol() const {
 
 void OptionSet::SetCdmaBss(bool cdma) {
     if (!cdmaBssEnabled_) return;
-    Seams().bssap->ResetBssmapTables(Self());
-    Seams().bssap->ResetDtapTables(Self());
+    Seams().bssap->ResetBssmapTables(Ctx());
+    Seams().bssap->ResetDtapTables(Ctx());
     bssType_ = cdma ? 1 : 0;
-    Seams().transport->ApplyCdmaBssapSsn(Self(), static_cast<int16_t>(cdma ? -1 : 0));
+    Seams().transport->ApplyCdmaBssapSsn(Ctx(), static_cast<int16_t>(cdma ? -1 : 0));
 }
 
 void OptionSet::SetFilterState(bool filter) {
@@ -92,7 +93,7 @@ void OptionSet::SetQmapAutoResolveCgpaSsn(std::string_view words) {
 }
 
 bool OptionSet::GetQmapAutoResolveCgpaSsn() {
-    return IsQmapAutoResolveCgpaSsn(Self().GetSccpCgpaSsn());
+    return IsQmapAutoResolveCgpaSsn(Ctx().Message().GetSccpCgpaSsn());
 }
 
 bool OptionSet::IsQmapAutoResolveCgpaSsn(int ssn) const {

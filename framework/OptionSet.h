@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/Component.h"
+#include "framework/ContextPart.h"
 
 namespace quorvan {
 
@@ -28,7 +28,7 @@ struct SendSignalMenuMarks {
     bool twoChecked = true;      // "&Two Octets"
 };
 
-class OptionSet : public Component<OptionSet> {
+class OptionSet : public ContextPart {
   public:
     // MTP standard by its settings name: "ANSI", "ITU", "MPT-China", "TTC-Japan".
     void SetMTPTypeByName(std::string_view name);

@@ -15,9 +15,13 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/Component.h"
+#include "framework/ContextPart.h"
 #include "framework/printer/OutputSink.h"
 #include "platform/TextFileWriter.h"
+
+namespace platform {
+class UserInterface;
+}
 
 namespace quorvan {
 
@@ -77,7 +81,7 @@ class ProgramPrinter {
     virtual void DateAndTimeStamp() = 0;
 };
 
-class OutputPrinter : public Component<OutputPrinter> {
+class OutputPrinter : public ContextPart {
   public:
     OutputPrinter();
     ~OutputPrinter();
@@ -129,6 +133,9 @@ class OutputPrinter : public Component<OutputPrinter> {
     // Installs a program's own line layout, output file and header (nullptr
     // restores the trace decoder's). It must outlive its installation.
     void SetProgramPrinter(ProgramPrinter* program) { program_ = program; }
+    // The window pane that SetOutputToFile tells of the output file and
+    // loads it into (nullptr: none; the output file is only written).
+    void ShowOutputIn(platform::UserInterface* pane) { pane_ = pane; }
     OutputSink* GetOutputSink() const { return externalSink_; }
 
     // ---- Print targets ----
@@ -272,6 +279,7 @@ class OutputPrinter : public Component<OutputPrinter> {
     // The sink drops the lines of the current message (StartMessage).
     bool quiet_ = false;
     ProgramPrinter* program_ = nullptr;
+    platform::UserInterface* pane_ = nullptr;
 
     // Print targets
     std::vector<std::int16_t> printQueue_;

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "framework/Handoff.h"
+#include "framework/MessageContext.h"
 #include "framework/NestedBufferScope.h"
 #include "framework/NumberingPlanTexts.h"
-#include "framework/QuorvanDecoder.h"
+#include "framework/OctetBuffer.h"
+#include "framework/OptionSet.h"
+#include "framework/OutputPrinter.h"
 #include "framework/SubsystemSeams.h"
 
 namespace quorvan {
@@ -129,40 +132,43 @@ std::optional<std::vector<std::uint8_t>> ParseHexOctets(std::string_view hex) {
     return octets;
 }
 
-void PrintNestedError(QuorvanDecoder& qd, const std::string& text) {
-    qd.PrintLine("", "", "", 0);
-    qd.PrintLine("", text, "", 0);
-    qd.PrintLine("", "", "", 0);
+void PrintNestedError(DecodeContext& ctx, const std::string& text) {
+    OutputPrinter& printer = ctx.Printer();
+    printer.PrintLine("", "", "", 0);
+    printer.PrintLine("", text, "", 0);
+    printer.PrintLine("", "", "", 0);
 }
 
 // Places the octets (after their count in octet 0 when countInOctet0), sets
 // the message length values to them, runs the decoder from octet 0 and puts
 // back every buffer octet, read mark and length value it changed.
 template <class Decode>
-void RunNestedDecode(QuorvanDecoder& qd, std::string_view hex, bool countInOctet0, Decode decode) {
+void RunNestedDecode(DecodeContext& ctx, std::string_view hex, bool countInOctet0, Decode decode) {
     const auto octets = ParseHexOctets(hex);
     if (!octets) {
-        PrintNestedError(qd, "Error : Non hex characters in embedded octets; not decoded.");
+        PrintNestedError(ctx, "Error : Non hex characters in embedded octets; not decoded.");
         return;
     }
     const int count = static_cast<int>(octets->size());
     const int first = countInOctet0 ? 1 : 0;
     const int cells = first + count;
     if (cells > kOctetBufferCells || (countInOctet0 && count > 255)) {
-        PrintNestedError(qd, "Error : " + std::to_string(count) +
-                                 " embedded octets do not fit the message buffer; not decoded.");
+        PrintNestedError(ctx, "Error : " + std::to_string(count) +
+                                  " embedded octets do not fit the message buffer; not decoded.");
         return;
     }
 
     // The decoder may read past the placed octets (an element's length octet
     // says how far): the scope puts the whole buffer and its marks back.
-    const NestedBufferScope scope(qd);
-    qd.Set_MTPData_TotalSIFOctets(count);
-    qd.Set_MTPData_SIFLastOctet(first + count - 1);
-    qd.Set_TotalSIFOctets(count);
-    if (countInOctet0) qd.SetOctetDecimal(0, count);
+    const NestedBufferScope scope(ctx);
+    MessageContext& message = ctx.Message();
+    OctetBuffer& buffer = ctx.Buffer();
+    message.Set_MTPData_TotalSIFOctets(count);
+    message.Set_MTPData_SIFLastOctet(first + count - 1);
+    message.Set_TotalSIFOctets(count);
+    if (countInOctet0) buffer.SetOctetDecimal(0, count);
     for (int i = 0; i < count; ++i) {
-        qd.SetOctetDecimal(first + i, (*octets)[static_cast<std::size_t>(i)]);
+        buffer.SetOctetDecimal(first + i, (*octets)[static_cast<std::size_t>(i)]);
     }
     decode();
 }
@@ -179,25 +185,26 @@ std::string_view AddressTypeOfNumberText(int type) {
 
 int ProtocolServices::Decode_ISDNAddressString(int index, std::string_view indent,
                                                std::string_view heading, int lastOctet) {
-    auto& qd = Self();
-    if (!heading.empty()) qd.PrintLine(indent, heading, "");
+    OutputPrinter& printer = Ctx().Printer();
+    OctetBuffer& buffer = Ctx().Buffer();
+    if (!heading.empty()) printer.PrintLine(indent, heading, "");
     const std::string inner = std::string(indent) + " ";
     const int natureAndPlan = index + 1;
 
-    const int plan = qd.ReadBitValue(natureAndPlan, 0, 3, 8);
-    qd.PrintLine(inner, "Numbering Plan",
-                 qd.ReadBitMap(natureAndPlan, 0, 3, 8) + ", " + std::to_string(plan) +
-                     std::string(NumberingPlanName(plan)));
-    const int type = qd.ReadBitValue(natureAndPlan, 4, 6, 8);
-    qd.PrintLine(inner, "Type of Number",
-                 qd.ReadBitMap(natureAndPlan, 4, 6, 8) + ", " + std::to_string(type) +
-                     std::string(kTypesOfNumber[static_cast<std::size_t>(type & 7)]));
-    qd.PrintLine(inner, "Spare", qd.ReadBitmapAndDecimalValue(natureAndPlan, 7, 7, 8));
+    const int plan = buffer.ReadBitValue(natureAndPlan, 0, 3, 8);
+    printer.PrintLine(inner, "Numbering Plan",
+                      buffer.ReadBitMap(natureAndPlan, 0, 3, 8) + ", " + std::to_string(plan) +
+                          std::string(NumberingPlanName(plan)));
+    const int type = buffer.ReadBitValue(natureAndPlan, 4, 6, 8);
+    printer.PrintLine(inner, "Type of Number",
+                      buffer.ReadBitMap(natureAndPlan, 4, 6, 8) + ", " + std::to_string(type) +
+                          std::string(kTypesOfNumber[static_cast<std::size_t>(type & 7)]));
+    printer.PrintLine(inner, "Spare", buffer.ReadBitmapAndDecimalValue(natureAndPlan, 7, 7, 8));
 
     std::string digits;
     int end = lastOctet + 1;
     for (int i = natureAndPlan + 1; i <= lastOctet; ++i) {
-        const int octet = qd.ReadOctetDecimal(i);
+        const int octet = buffer.ReadOctetDecimal(i);
         const int low = octet & 0x0F;
         const int high = octet >> 4;
         if (low == 0x0F) {
@@ -211,7 +218,7 @@ int ProtocolServices::Decode_ISDNAddressString(int index, std::string_view inden
         }
         digits.push_back("0123456789ABCDEF"[high]);
     }
-    qd.PrintLine(inner, "Address", digits);
+    printer.PrintLine(inner, "Address", digits);
     return end;
 }
 
@@ -287,44 +294,44 @@ std::string ProtocolServices::GetGsm7bitDefaultAlphaFromHex(std::string_view hex
 }
 
 void ProtocolServices::DecodeBSS(std::string_view hex) {
-    auto& qd = Self();
-    RunNestedDecode(qd, hex, true, [&] {
+    DecodeContext& ctx = Ctx();
+    RunNestedDecode(ctx, hex, true, [&] {
         // The length octet first.
-        HandOffTo(DataType::Bssap, qd.Context(),
-                  {.octets = OctetView(qd, 1, 1 + qd.GetArrayByte(0)),
+        HandOffTo(DataType::Bssap, ctx,
+                  {.octets = OctetView(ctx.Buffer(), 1, 1 + ctx.Buffer().GetArrayByte(0)),
                    .indent = " ",
                    .callerWord = "BSSAP"});
     });
 }
 
 void ProtocolServices::DecodeBSSIEI(std::string_view hex, const std::string& protocolWord) {
-    auto& qd = Self();
-    RunNestedDecode(qd, hex, false,
-                    [&] { Seams().bssap->DecodeDtapIei(qd, 0, " ", protocolWord); });
+    DecodeContext& ctx = Ctx();
+    RunNestedDecode(ctx, hex, false,
+                    [&] { Seams().bssap->DecodeDtapIei(ctx, 0, " ", protocolWord); });
 }
 
 void ProtocolServices::DecodeISDNPI(std::string_view hex, int protocol, bool& printFlag) {
-    auto& qd = Self();
-    RunNestedDecode(qd, hex, true, [&] {
+    DecodeContext& ctx = Ctx();
+    RunNestedDecode(ctx, hex, true, [&] {
         if (protocol == 1) {
-            Seams().callControl->DecodeEmbeddedIsupParameters(qd, 0, " ", true, printFlag);
+            Seams().callControl->DecodeEmbeddedIsupParameters(ctx, 0, " ", true, printFlag);
         } else if (protocol == 2) {
-            Seams().callControl->DecodeEmbeddedDss1Ies(qd, 0, " ", printFlag);
+            Seams().callControl->DecodeEmbeddedDss1Ies(ctx, 0, " ", printFlag);
         }
     });
 }
 
 void ProtocolServices::DecodeLaidOctets(std::string_view hex, const std::function<void()>& decode) {
-    RunNestedDecode(Self(), hex, true, decode);
+    RunNestedDecode(Ctx(), hex, true, decode);
 }
 
 int ProtocolServices::Decode_ITU_TUP(int index) {
-    auto& qd = Self();
-    if (qd.GetSI4IUP()) {
+    DecodeContext& ctx = Ctx();
+    if (ctx.Options().GetSI4IUP()) {
         bool printCircuit = true;
         Seams().callControl->DecodeIupMessage(
-            qd, static_cast<std::int16_t>(index),
-            static_cast<std::int16_t>(qd.Get_TotalSIFOctets() - 4), " ", printCircuit);
+            ctx, static_cast<std::int16_t>(index),
+            static_cast<std::int16_t>(ctx.Message().Get_TotalSIFOctets() - 4), " ", printCircuit);
         return index;
     }
     constexpr std::array<std::string_view, 6> kAdvice = {
@@ -335,17 +342,17 @@ int ProtocolServices::Decode_ITU_TUP(int index) {
         "",
         "",
     };
-    for (std::string_view line : kAdvice) qd.PrintLine("  ", line, "", 0);
+    for (std::string_view line : kAdvice) ctx.Printer().PrintLine("  ", line, "", 0);
     return index;
 }
 
 bool ProtocolServices::LoadProtocolConfig(int protocolType, const std::string& fileName) {
-    return Seams().bssap->LoadProtocolTable(Self(), protocolType, fileName);
+    return Seams().bssap->LoadProtocolTable(Ctx(), protocolType, fileName);
 }
 
 void ProtocolServices::DecodeProtocol(int protocolType, int messageType, int index, int length,
                                       const std::string& indent, int protocolDiscriminator) {
-    Seams().bssap->DecodeProtocol(Self(), protocolType, messageType, index, length,
+    Seams().bssap->DecodeProtocol(Ctx(), protocolType, messageType, index, length,
                                   protocolDiscriminator, indent);
 }
 

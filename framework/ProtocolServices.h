@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/Component.h"
+#include "framework/ContextPart.h"
 
 namespace quorvan {
 
@@ -22,7 +22,7 @@ namespace quorvan {
 std::string_view AddressNumberingPlanText(int plan);
 std::string_view AddressTypeOfNumberText(int type);
 
-class ProtocolServices : public Component<ProtocolServices> {
+class ProtocolServices : public ContextPart {
   public:
     // Address string of GSM MAP whose nature-and-plan octet follows index;
     // the digits run to lastOctet. Returns the index of the octet in which a

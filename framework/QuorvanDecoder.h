@@ -73,9 +73,40 @@ class QuorvanDecoder : public OctetBuffer,
   private:
     friend class DecodeContext;
 
+    // What the decoders ask of the session, answered by this decoder's
+    // session and window.
+    class SessionReports final : public DecodeReports {
+      public:
+        explicit SessionReports(QuorvanDecoder& qd) : qd_(qd) {}
+        platform::BoxAnswer ShowMessage(const platform::MessageBox& box) override;
+        bool CanAsk() const override;
+        std::int32_t InputLineNumber() const override;
+        bool ReportErrors() const override;
+        bool ReportScriptErrors() const override;
+        void LogError(std::string_view text) override;
+        std::uint64_t SessionNumber() const override;
+        std::optional<platform::SccpUserAnswer> AskSccpUser(
+            const platform::SccpUserRequest& request) override;
+        std::optional<platform::SccpUserAnswer> AskTcapUser(
+            const platform::TcapUserRequest& request) override;
+        std::optional<std::string> AskListChoice(
+            const platform::ListChoiceRequest& request) override;
+        platform::DuiModuleAnswer AskDuiAsn1Module(
+            const platform::DuiModuleRequest& request) override;
+        std::optional<std::string> AskIs41Asn1Module(
+            const platform::Is41ModuleRequest& request) override;
+        void ReportFileFailure(const std::string& what, const std::string& name) override;
+        void ReportNothingDecoded(const std::string& text) override;
+        std::string UserScriptPath(std::string_view name) const override;
+
+      private:
+        QuorvanDecoder& qd_;
+    };
+
     platform::UserInterface& ui_;
     mutable DecodeProgress progress_;
     ModuleStore modules_;
+    SessionReports reports_{*this};
     DecodeContext context_{*this};  // last: it refers to everything above
 };
 

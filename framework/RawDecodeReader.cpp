@@ -162,9 +162,14 @@ void RawDecodeReader::ResetRawMessage() {
     truncated_ = false;
 }
 
+void RawDecodeReader::ClearOctetArray() {
+    Self().ClearMessageBuffer();
+    ResetRawMessage();
+}
+
 void RawDecodeReader::SelectStart(const RawStart& start) {
     start_ = start;
-    Self().ClearOctetArray();
+    ClearOctetArray();
     ResetRawMessage();
 }
 
@@ -322,7 +327,7 @@ void RawDecodeReader::EndMessage() {
                          "", 0);
     }
     if (octetCount_ > 0) DecodeCollectedMessage();
-    Self().ClearOctetArray();
+    ClearOctetArray();
     ResetRawMessage();
 }
 

@@ -44,6 +44,9 @@ class RawDecodeReader : public Component<RawDecodeReader> {
     // Empties the message being collected (ClearOctetArray calls it with the
     // buffer clear).
     void ResetRawMessage();
+    // Clears cells 0..4095 of the message buffer and empties the message
+    // being collected.
+    void ClearOctetArray();
 
     // -1 lets the box for refused data lines appear; 0 after the user
     // answered No, for the rest of the run.

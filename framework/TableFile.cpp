@@ -42,8 +42,8 @@ void NoteConfiguredTableFile(DecodeContext& ctx, const std::string& file) {
 }
 
 void ReportTableFileFailure(DecodeContext& ctx, const std::string& what, const std::string& file) {
-    if (ctx.Ui().CanAsk() || !ctx.Module<ConfiguredTableFiles>().names.contains(file)) return;
-    ctx.Session().ReportFileFailure(what, file);
+    if (ctx.Reports().CanAsk() || !ctx.Module<ConfiguredTableFiles>().names.contains(file)) return;
+    ctx.Reports().ReportFileFailure(what, file);
 }
 
 std::string TableFileProblem(const std::filesystem::path& path) {

@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         default: {
             std::int16_t tag = 0;
             std::int16_t length = 0;
-            quorvan::SplitBerTagAndLength(tag, length, value, d.ui);
+            quorvan::SplitBerTagAndLength(tag, length, value, d.qd.Context().Reports());
             break;
         }
     }

@@ -26,7 +26,7 @@ void StoreTraceType(DecodeContext& ctx, int traceType) {
 void ShowOkBox(DecodeContext& ctx, std::string text) {
     platform::MessageBox box;
     box.text = std::move(text);
-    ctx.Ui().ShowMessage(box);
+    ctx.Reports().ShowMessage(box);
 }
 
 // The signal's octets from the hub's first index on, to the last cell of
@@ -97,8 +97,8 @@ void DecodeLayout3(DecodeContext& ctx, HubMessage& msg) {
         ShowOkBox(ctx,
                   "Error : Invalid Pointer to Message Data while decoding TOBRAST type signal. "
                   "Pointer = " +
-                      std::to_string(pointer) + "\n\nInput Line Number : " +
-                      std::to_string(ctx.Session().GetInputLineNumber()));
+                      std::to_string(pointer) +
+                      "\n\nInput Line Number : " + std::to_string(ctx.Reports().InputLineNumber()));
         return;
     }
     CellRange(ctx.Buffer(), index + 2 + pointer, 1).ReadAt(0);  // the length octet counts as read

@@ -11,17 +11,17 @@ namespace quorvan {
 
 void QuorvanScriptHost::ScriptFailed() {
     // A batch run ends with a failure; the window has shown the box.
-    if (!Ui().CanAsk()) ctx_.Session().MarkRunFailed();
+    if (!Ui().CanAsk()) ctx_.Decoder().MarkRunFailed();
 }
 
 bool QuorvanScriptHost::GetReportError() {
-    return ctx_.Session().GetReportError();
+    return ctx_.Reports().ReportErrors();
 }
 bool QuorvanScriptHost::GetReportScriptError() {
-    return ctx_.Session().GetReportScriptError();
+    return ctx_.Decoder().GetReportScriptError();
 }
 void QuorvanScriptHost::SetReportScriptError(bool on) {
-    ctx_.Session().SetReportScriptError(on);
+    ctx_.Decoder().SetReportScriptError(on);
 }
 bool QuorvanScriptHost::FileExists(const std::string& path) {
     return quorvan::FileExists(path);
@@ -30,7 +30,7 @@ std::string QuorvanScriptHost::ProgramFolder() {
     return platform::ProgramFolder().string();
 }
 platform::UserInterface& QuorvanScriptHost::Ui() {
-    return ctx_.Ui();
+    return ctx_.Decoder().Ui();
 }
 
 CScriptVar& QuorvanScriptHost::ScriptVars() {

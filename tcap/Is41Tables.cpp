@@ -24,7 +24,7 @@ constexpr std::string_view kFile = "\\ICF\\IS41\\IS41.ICF";
 void Box(DecodeContext& ctx, std::string text) {
     platform::MessageBox box;
     box.text = std::move(text);
-    ctx.Ui().ShowMessage(box);
+    ctx.Reports().ShowMessage(box);
 }
 
 std::vector<Is41LabelRow> Rows(std::span<const Is41LabelRowView> rows) {

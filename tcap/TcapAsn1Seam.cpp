@@ -251,7 +251,7 @@ void InterpretTcapUserComponent(CTagData& inTagdata, CASN1& asn1Tags) {
     if (store == nullptr) {
         platform::MessageBox box;
         box.text = "Error : No definition found in ASN1 module " + component + ".";
-        ctx->Ui().ShowMessage(box);
+        ctx->Reports().ShowMessage(box);
         SkipComponentParameter(inTagdata, asn1Tags);
         return;
     }

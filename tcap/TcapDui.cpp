@@ -57,7 +57,7 @@ std::string CTcapOID::GetDuiAsn1Module(DecodeContext& ctx, std::string_view user
                               : word == "CAP"  ? &duiCap_
                                                : nullptr;
     if (ctx.Options().GetDoNotAskDUIASN1()) return remembered ? *remembered : std::string();
-    const platform::DuiModuleAnswer answer = ctx.Ui().AskDuiAsn1Module({names});
+    const platform::DuiModuleAnswer answer = ctx.Reports().AskDuiAsn1Module({names});
     if (answer.doNotAskAgain) ctx.Options().SetDoNotAskDUIASN1(true);
     std::string chosen =
         answer.name.empty() ? std::string() : TcapResolvedPath(folder + answer.name);

@@ -20,7 +20,7 @@ void ShowIs41ModuleDialog(DecodeContext& ctx) {
     // The names come sorted, so the first one is the same on every system.
     platform::Is41ModuleRequest request;
     request.names = MatchingFileNames(folder + "*.ASN1.TXT");
-    const std::optional<std::string> chosen = ctx.Ui().AskIs41Asn1Module(request);
+    const std::optional<std::string> chosen = ctx.Reports().AskIs41Asn1Module(request);
     if (!chosen) return;
     // OK without a selection hands the folder itself, which the setter refuses.
     SetIs41ModuleFile(ctx, ResolvePathString(folder + *chosen));

@@ -354,7 +354,7 @@ std::string CTcapOID::GetASN1ComponentFile(DecodeContext& ctx) {
     if (!identity) {
         platform::MessageBox box;
         box.text = std::string(missing) + "\n\nFile : " + source;
-        ctx.Ui().ShowMessage(box);
+        ctx.Reports().ShowMessage(box);
         ctx.Printer().PrintLine("", "", "", 0);
         ctx.Printer().PrintLine("", kComponentMissing, "", 0);
         ctx.Printer().PrintLine("", "", "", 0);

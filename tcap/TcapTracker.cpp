@@ -29,7 +29,7 @@ int HexDigit(char c) {
 void OkBox(DecodeContext& ctx, std::string text) {
     platform::MessageBox box;
     box.text = std::move(text);
-    ctx.Ui().ShowMessage(box);
+    ctx.Reports().ShowMessage(box);
 }
 
 std::string Text(std::int64_t value) {
@@ -449,16 +449,16 @@ void CTcapOID::DoCleanUp(DecodeContext& ctx) {
             } else if (ends) {
                 ReleaseTransaction();
             }
-            if (ctx.Session().GetReportError() && ctx.Session().GetInputLineNumber() > 0 &&
+            if (ctx.Reports().ReportErrors() && ctx.Reports().InputLineNumber() > 0 &&
                 reportUnknownDirection_) {
                 platform::MessageBox box;
                 box.text = "Error : Unknown message direction\n\nInput Line Number = " +
-                           std::to_string(ctx.Session().GetInputLineNumber()) +
+                           std::to_string(ctx.Reports().InputLineNumber()) +
                            "\n\nReport each error ?";
                 box.buttons = platform::BoxButtons::YesNo;
                 box.icon = platform::BoxIcon::Error;
                 box.defaultAnswer = platform::BoxAnswer::No;
-                if (ctx.Ui().ShowMessage(box) == platform::BoxAnswer::No) {
+                if (ctx.Reports().ShowMessage(box) == platform::BoxAnswer::No) {
                     reportUnknownDirection_ = false;
                 }
             }
@@ -468,7 +468,7 @@ void CTcapOID::DoCleanUp(DecodeContext& ctx) {
 }
 
 void CTcapOID::ReportTrackerError(DecodeContext& ctx, std::string_view text) {
-    if (!ctx.Session().GetReportError() || !reportTrackerErrors_) return;
+    if (!ctx.Reports().ReportErrors() || !reportTrackerErrors_) return;
     std::string box(text);
     if (otidSet_) box += "otid = " + otid_;
     if (dtidSet_) box += (otidSet_ ? ", dtid = " : "dtid = ") + dtid_;
@@ -479,14 +479,14 @@ void CTcapOID::ReportTrackerError(DecodeContext& ctx, std::string_view text) {
     box += "\nMessage Direction = ";
     if (direction == 1) box += "Incoming";
     if (direction == 2) box += "Outgoing";
-    box += "\n\nInput Line Number : " + std::to_string(ctx.Session().GetInputLineNumber()) +
+    box += "\n\nInput Line Number : " + std::to_string(ctx.Reports().InputLineNumber()) +
            "\n\nReport each error?";
     platform::MessageBox b;
     b.text = std::move(box);
     b.buttons = platform::BoxButtons::YesNo;
     b.icon = platform::BoxIcon::Warning;
     b.defaultAnswer = platform::BoxAnswer::No;
-    reportTrackerErrors_ = ctx.Ui().ShowMessage(b) != platform::BoxAnswer::No;
+    reportTrackerErrors_ = ctx.Reports().ShowMessage(b) != platform::BoxAnswer::No;
 }
 
 }  // namespace quorvan

@@ -148,7 +148,7 @@ std::string ChooseTcapUser(DecodeContext& ctx, const SccpMessageInfo& info, CASN
     SearchTcapUserByAcName(ctx, tags);
     const int ssn = ctx.Message().Get_CDPASSN();
     const std::int16_t found = st.userFoundByAc ? st.acUserCode : kTcapUserNone;
-    const std::uint64_t session = ctx.Progress().sessionNumber.load();
+    const std::uint64_t session = ctx.Reports().SessionNumber();
     const std::optional<std::int16_t> answered = st.asked.Find(session, ssn);
     if (ctx.Options().GetRequestUserInput() && answered) {
         // Asked already in this session: the answer stands without the dialog.
@@ -157,13 +157,13 @@ std::string ChooseTcapUser(DecodeContext& ctx, const SccpMessageInfo& info, CASN
     } else if (ctx.Options().GetRequestUserInput()) {
         platform::TcapUserRequest request;
         request.ssnLine = "Can not find TCAP-User for SSN = " + std::to_string(ssn);
-        if (ctx.Session().GetInputLineNumber() > 0) {
+        if (ctx.Reports().InputLineNumber() > 0) {
             request.inputLineLine =
-                "Input Line Number : " + std::to_string(ctx.Session().GetInputLineNumber());
+                "Input Line Number : " + std::to_string(ctx.Reports().InputLineNumber());
         }
         request.users = {"MAP", "INAP", "CAP", "MOVRIN"};
         request.preselected = TcapUserWord(found == kTcapUserNone ? kTcapUserMap : found);
-        const auto answer = ctx.Ui().AskTcapUser(request);
+        const auto answer = ctx.Reports().AskTcapUser(request);
         if (!answer) {
             st.sessionUserValid = false;
             st.asked.Remember(session, ssn, kTcapUserNone);

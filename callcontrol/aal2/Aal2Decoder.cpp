@@ -134,7 +134,7 @@ void DecodeAal2Signalling(DecodeContext& ctx, const OctetView& m) {
         if (s.failedRead && s.failedRead->Same(path, stamp)) {
             // The rows' boxes, as the reading would show them again (while
             // errors are not reported no split shows one).
-            if (ctx.Session().GetReportError() && ctx.Session().GetReportScriptError()) {
+            if (ctx.Reports().ReportErrors() && ctx.Reports().ReportScriptErrors()) {
                 for (const std::string& row : s.boxRows)
                     SplitTableRow(&ctx, row, kAal2TableGrammar);
             }

@@ -344,7 +344,7 @@ void PrintProtocolText(DecodeContext& ctx, const OctetView& octets) {
             } else {
                 platform::MessageBox box;
                 box.text = "Error : LF without preceeding CR";
-                ctx.Ui().ShowMessage(box);
+                ctx.Reports().ShowMessage(box);
             }
             carriageReturn = false;
             continue;

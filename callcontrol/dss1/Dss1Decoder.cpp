@@ -586,7 +586,7 @@ bool LoadDss1Table(DecodeContext& ctx, bool headerMode, int discriminator) {
     const auto kept = std::ranges::find_if(cache.entries, same);
     if (kept != cache.entries.end()) {
         // While errors are not reported no split shows a box.
-        if (ctx.Session().GetReportError() && ctx.Session().GetReportScriptError()) {
+        if (ctx.Reports().ReportErrors() && ctx.Reports().ReportScriptErrors()) {
             for (const std::string& row : kept->boxRows)
                 SplitTableRow(&ctx, row, kDss1TableGrammar);
         }

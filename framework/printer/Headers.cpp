@@ -7,8 +7,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "framework/DecodeContext.h"
+#include "framework/MessageContext.h"
 #include "framework/OutputPrinter.h"
-#include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
 #include "platform/ProgramFolder.h"
 
@@ -52,11 +53,11 @@ void OutputPrinter::PrintMessageNumber() {
 }
 
 void OutputPrinter::PrintMessageDirectionAndTimestamp(int which) {
-    QuorvanDecoder& qd = Self();
-    if (printMsgDirAndTimestamp_ == 0 || Seams().capture->GetTopLevelMessage(qd) != -1) return;
+    DecodeContext& ctx = Ctx();
+    if (printMsgDirAndTimestamp_ == 0 || Seams().capture->GetTopLevelMessage(ctx) != -1) return;
     PrintMessageNumber();
     if (which == 0 || which == 2) {
-        const int direction = qd.Get_MsgDir();
+        const int direction = ctx.Message().Get_MsgDir();
         if (direction == 1) {
             PrintPlain("QUORVAN MESSAGE DIRECTION : RECEIVED");
         } else if (direction == 2) {
@@ -68,7 +69,7 @@ void OutputPrinter::PrintMessageDirectionAndTimestamp(int which) {
     if (which == 0 || which == 1) {
         // A valid stamp of pieces only builds no line; nothing is printed then.
         std::string line;
-        if (Seams().paramInterp->GetTimeStampLine(qd, line) == -1 && !line.empty())
+        if (Seams().paramInterp->GetTimeStampLine(ctx, line) == -1 && !line.empty())
             PrintPlain(line);
     }
 }

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/OctetBuffer.h"
 #include "framework/OutputPrinter.h"
-#include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
 namespace {
@@ -32,7 +32,7 @@ void PutSpacedHex(char* place, int octet) {
 
 void OutputPrinter::HexDump(int start, int count, std::string_view label, int tagLevel,
                             std::string_view indent, int doNotMark) {
-    QuorvanDecoder& qd = Self();
+    OctetBuffer& qd = Ctx().Buffer();
     qd.Set_doNotMark(doNotMark);
     if (count >= 0) {
         const std::string prefix = Get_SpaceString(tagLevel);
@@ -84,7 +84,7 @@ void OutputPrinter::PrintDataOctets(int start, int count, std::string_view label
 }
 
 void OutputPrinter::Print_Hex_Octets(int index, int length, std::string_view indent) {
-    QuorvanDecoder& qd = Self();
+    OctetBuffer& qd = Ctx().Buffer();
     if (length == 1) {
         PrintLine(indent, " Hex octet", "Octet-1");
     } else {
@@ -99,7 +99,7 @@ void OutputPrinter::Print_Hex_Octets(int index, int length, std::string_view ind
 }
 
 void OutputPrinter::PrintInvalidLengthAndOctets(int index, int length, std::string_view indent) {
-    QuorvanDecoder& qd = Self();
+    OctetBuffer& qd = Ctx().Buffer();
     std::string fullIndent(indent);
     fullIndent += ' ';
     PrintLine(fullIndent, "", "ERROR : Invalid 'Len Ind' value");

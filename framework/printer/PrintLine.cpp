@@ -5,8 +5,9 @@
 #include <cstring>
 #include <type_traits>
 
+#include "framework/DecodeContext.h"
+#include "framework/OptionSet.h"
 #include "framework/OutputPrinter.h"
-#include "framework/QuorvanDecoder.h"
 #include "platform/Attributes.h"
 
 namespace quorvan {
@@ -97,7 +98,7 @@ OutputPrinter::OutputPrinter() : printQueue_(6, 0), berQueue_(6, nullptr) {
 OutputPrinter::~OutputPrinter() = default;
 
 bool OutputPrinter::SuppressOutput() const {
-    return Self().GetSuppressResultFileOutput();
+    return Ctx().Options().GetSuppressResultFileOutput();
 }
 
 std::string OutputPrinter::SetProtocolName(std::string_view name) {

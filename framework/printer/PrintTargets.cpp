@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "framework/DecodeContext.h"
+#include "framework/OptionSet.h"
 #include "framework/OutputPrinter.h"
-#include "framework/QuorvanDecoder.h"
 #include "platform/ProgramFolder.h"
+#include "platform/UserInterface.h"
 
 namespace quorvan {
 
@@ -52,14 +54,13 @@ void OutputPrinter::SetOutputToFile(int on) {
         program_->SetOutputToFile(on);
         return;
     }
-    QuorvanDecoder& qd = Self();
     if (on == -1) {
         if (externalSink_ != nullptr) return;
         const std::filesystem::path folder = platform::ProgramFolder() / "TEMP";
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
         outputFile_.Open(folder / "OUTPUT.TXT");
-        qd.Ui().ShowOutputText("\r\nProcessing ...\r\n\r\nPlease wait ...");
+        if (pane_ != nullptr) pane_->ShowOutputText("\r\nProcessing ...\r\n\r\nPlease wait ...");
     } else if (on == 0) {
         if (externalSink_ != nullptr) {
             externalSink_->Flush();
@@ -69,14 +70,15 @@ void OutputPrinter::SetOutputToFile(int on) {
                                                ? outputFile_.Path()
                                                : platform::ProgramFolder() / "TEMP" / "OUTPUT.TXT";
         outputFile_.Close();
-        if (qd.GetSaveDecodingResultToFileOnly()) {
-            qd.Ui().ShowOutputText("\r\nDecoding result saved in temporary file " + path.string());
+        if (pane_ == nullptr) return;
+        if (Ctx().Options().GetSaveDecodingResultToFileOnly()) {
+            pane_->ShowOutputText("\r\nDecoding result saved in temporary file " + path.string());
         } else {
-            qd.Ui().LoadOutputFile(path.string());
+            pane_->LoadOutputFile(path.string());
             std::error_code ec;
             std::filesystem::remove(path, ec);
         }
-        if (SuppressOutput()) qd.Ui().ShowOutputText("\r\nDecoding result output is suppressed.");
+        if (SuppressOutput()) pane_->ShowOutputText("\r\nDecoding result output is suppressed.");
     }
 }
 
@@ -98,7 +100,7 @@ void OutputPrinter::PopTarget() {
         box.text = "Error : 'intPrintQueueArrayIndex' is less than zero";
         box.buttons = platform::BoxButtons::Ok;
         box.defaultAnswer = platform::BoxAnswer::Ok;
-        Self().Ui().ShowMessage(box);
+        Ctx().Reports().ShowMessage(box);
         queueIndex_ = 0;
     }
     currentTarget_ = printQueue_[static_cast<std::size_t>(queueIndex_)];

@@ -414,8 +414,8 @@ void DecodeGsmChannelCoding(DecodeContext& ctx, std::string_view value) {
     std::int16_t tag = 0;
     std::int16_t length = 0;
     std::string contents(value);
-    if (value.size() != 6 || !SplitBerTagAndLength(tag, length, contents, ctx.Ui()) || tag != 4 ||
-        length != 1) {
+    if (value.size() != 6 || !SplitBerTagAndLength(tag, length, contents, ctx.Reports()) ||
+        tag != 4 || length != 1) {
         ctx.Printer().PrintPlain(value);
         return;
     }

@@ -64,7 +64,7 @@ void IpbcpText(DecodeContext& ctx, const HexOctets& o) {
         if (o.At(n + 1) != 0x0A) {
             platform::MessageBox box;
             box.text = "Error : CR not followed by LF";
-            ctx.Ui().ShowMessage(box);
+            ctx.Reports().ShowMessage(box);
         }
         ++n;  // the LF, or the octet that stood in its place
     }
@@ -80,7 +80,7 @@ void DecodeBctp(DecodeContext& ctx, std::string_view value) {
     // A length the splitter could not take off (two or more length octets,
     // an open indefinite form) would be read as the BCTP octets: nothing is
     // printed for it.
-    if (!SplitBerTagAndLength(tag, length, text, ctx.Ui())) return;
+    if (!SplitBerTagAndLength(tag, length, text, ctx.Reports())) return;
     if (tag != 4 || length < static_cast<std::int16_t>(kLeastBctpOctets)) return;
     const HexOctets o(text);
     if (o.Count() < 2) return;
@@ -260,7 +260,7 @@ void DecodeGcpNsapProperty(DecodeContext& ctx, std::string_view value, std::stri
     std::int16_t tag = 0;
     std::int16_t length = 0;
     std::string text(value);
-    SplitBerTagAndLength(tag, length, text, ctx.Ui());
+    SplitBerTagAndLength(tag, length, text, ctx.Reports());
     if (tag != 4 || length != 20) return;
     DecodeNsapAddress(ctx, text, std::string(name), std::string(labelType));
 }

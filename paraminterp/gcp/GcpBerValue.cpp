@@ -1,7 +1,7 @@
 #include "paraminterp/gcp/GcpBerValue.h"
 
 #include "framework/Conversions.h"
-#include "platform/UserInterface.h"
+#include "framework/DecodeReports.h"
 
 namespace quorvan {
 namespace {
@@ -17,7 +17,7 @@ constexpr std::size_t kOctet = 2;
 }  // namespace
 
 bool SplitBerTagAndLength(std::int16_t& tag, std::int16_t& length, std::string& text,
-                          platform::UserInterface& ui) {
+                          DecodeReports& reports) {
     tag = 0;
     length = 0;
     if (text.size() < 3) return false;
@@ -46,7 +46,7 @@ bool SplitBerTagAndLength(std::int16_t& tag, std::int16_t& length, std::string& 
         if (length < 128) {
             platform::MessageBox box;
             box.text = "Error : Invalid coding of contents length for ASN.1 BER";
-            ui.ShowMessage(box);
+            reports.ShowMessage(box);
         }
         return true;
     }

@@ -6,11 +6,9 @@
 #include <cstdint>
 #include <string>
 
-namespace platform {
-class UserInterface;
-}
-
 namespace quorvan {
+
+class DecodeReports;
 
 // Sets tag and length and shortens the hex text to the contents where it
 // can: a short-form length, an indefinite length ended by "0000" (the
@@ -24,6 +22,6 @@ namespace quorvan {
 // text stops with tag and length as far as read. True when the text now
 // holds the contents.
 bool SplitBerTagAndLength(std::int16_t& tag, std::int16_t& length, std::string& text,
-                          platform::UserInterface& ui);
+                          DecodeReports& reports);
 
 }  // namespace quorvan

@@ -123,7 +123,7 @@ void InterpretGCPMessage(DecodeContext& ctx, CASN1& tags) {
     tags.Set_User("GCP");
     tags.Set_UserApp("GCP");
     if (ctx.Printer().printDecodedInterpretedValues())
-        LoadParaFileForAsn1Module(ParaFilesOf(ctx), s.modulePath, ctx.Ui());
+        LoadParaFileForAsn1Module(ParaFilesOf(ctx), s.modulePath, ctx.Decoder().Ui());
     s.store->NewInterpretBER(tags, -1);
     tags.PrintInterpretedBER();
 }

@@ -459,7 +459,7 @@ std::string GetShortEnumeratedText(DecodeContext& ctx, std::string_view value) {
     std::int16_t tag = 0;
     std::int16_t length = 0;
     std::string text(value);
-    SplitBerTagAndLength(tag, length, text, ctx.Ui());
+    SplitBerTagAndLength(tag, length, text, ctx.Reports());
     if (tag == 10 && length >= 1 && length <= 4) return GetHex2DecimalString(text);
     return text;
 }
@@ -469,7 +469,7 @@ void PrintGcpUdpPort(DecodeContext& ctx, std::string_view value) {
     std::int16_t tag = 0;
     std::int16_t length = 0;
     std::string text(value);
-    SplitBerTagAndLength(tag, length, text, ctx.Ui());
+    SplitBerTagAndLength(tag, length, text, ctx.Reports());
     if (tag == 2 && !text.empty()) ctx.Printer().PrintPlain(GetHex2DecimalString(text));
 }
 

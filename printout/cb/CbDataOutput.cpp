@@ -162,7 +162,7 @@ void OutputCbData(DecodeContext& ctx) {
             OctetsIntoBuffer(ctx, text);
         } else if (cb.script) {
             const ScriptParameter parameter{"strCurrHexOctets", text, "STRING"};
-            Seams().script->RunDecodeScript(ctx, ctx.Session().GetFullScriptFileName(*cb.script),
+            Seams().script->RunDecodeScript(ctx, ctx.Decoder().GetFullScriptFileName(*cb.script),
                                             std::span(&parameter, 1));
         } else {
             EmitCbDataAsRawDecode(ctx);
@@ -182,14 +182,14 @@ void EmitCbDataAsRawDecode(DecodeContext& ctx) {
         text = DropLeading(text, cb.leadingNulls, 4);
         bool endOfFile = false;
         bool callDecoding = true;
-        ctx.Session().WriteLineToDecoder(":RAW_DECODE_ON", endOfFile, callDecoding);
-        ctx.Reader().RawDecode(cb.direction == 1   ? ":DIR_OUT"
-                               : cb.direction == 2 ? ":DIR_IN"
-                                                   : ":DIR_UNKNOWN");
-        ctx.Reader().RawDecode(StartKeyword(protocol));
-        ctx.Reader().RawDecode(text);
-        ctx.Reader().RawDecode("");
-        ctx.Reader().RawDecode(":RAW_DECODE_OFF");
+        ctx.Decoder().WriteLineToDecoder(":RAW_DECODE_ON", endOfFile, callDecoding);
+        ctx.Decoder().RawDecode(cb.direction == 1   ? ":DIR_OUT"
+                                : cb.direction == 2 ? ":DIR_IN"
+                                                    : ":DIR_UNKNOWN");
+        ctx.Decoder().RawDecode(StartKeyword(protocol));
+        ctx.Decoder().RawDecode(text);
+        ctx.Decoder().RawDecode("");
+        ctx.Decoder().RawDecode(":RAW_DECODE_OFF");
     } else if (protocol == kPemricProtocol) {
         const std::vector<std::string> words = cb.cells;
         DecodePemricMessage(ctx, words, cb.pemricConfig);

@@ -143,7 +143,7 @@ bool IaOrRegisterLine(DecodeContext& ctx, PrintCbState& s, std::string_view line
             box.text =
                 "Error : While storing CPU register values for ON IA trace. CP block in ON IA "
                 "not same as CP block of CPU register printout.";
-            ctx.Ui().ShowMessage(box);
+            ctx.Reports().ShowMessage(box);
             return true;
         }
         const auto equals = line.find("=H'");
@@ -342,7 +342,7 @@ void ReadAnnouncingLine(DecodeContext& ctx, PrintCbState& s, const std::string& 
             if (!IsLadHeadingLine(line)) return;
             const bool on = SelectPrintLadVarSetup(ctx) == -1;
             SetVarLadActive(cb, on);
-            s.hit.cbDataStartLine = ctx.Session().GetInputLineNumber();
+            s.hit.cbDataStartLine = ctx.Reports().InputLineNumber();
             if (on) ReadPrintVarLadDataLine(ctx, line);
             return;
         }
@@ -350,7 +350,7 @@ void ReadAnnouncingLine(DecodeContext& ctx, PrintCbState& s, const std::string& 
             s.hit.block = FirstWord(line);
             s.hit.cbPointerRegister = *reg;
             SetPrintCbActive(cb, SelectPrintCbSetup(ctx) == -1);
-            s.hit.cbDataStartLine = ctx.Session().GetInputLineNumber();
+            s.hit.cbDataStartLine = ctx.Reports().InputLineNumber();
         }
     } else if (type == kOnIa) {
         if (IaOrRegisterLine(ctx, s, line)) return;
@@ -405,17 +405,17 @@ bool IsSignalTraceType(std::string_view traceType) {
 
 void ReportPrintCbError(DecodeContext& ctx, const std::string& text) {
     PrintCbState& s = GetPrintCbState(ctx);
-    if (!ctx.Session().GetReportError() || s.reportsSilenced) return;
+    if (!ctx.Reports().ReportErrors() || s.reportsSilenced) return;
     platform::MessageBox box;
     box.text = text + "\r\n\r\n";
-    if (ctx.Session().GetInputLineNumber() > 0)
-        box.text += "Input Line Number : " + std::to_string(ctx.Session().GetInputLineNumber()) +
-                    "\r\n\r\n";
+    if (ctx.Reports().InputLineNumber() > 0)
+        box.text +=
+            "Input Line Number : " + std::to_string(ctx.Reports().InputLineNumber()) + "\r\n\r\n";
     box.text += "Report each error ?";
     box.buttons = platform::BoxButtons::YesNo;
     box.icon = platform::BoxIcon::Error;
     box.defaultAnswer = platform::BoxAnswer::No;
-    if (ctx.Ui().ShowMessage(box) == platform::BoxAnswer::No) s.reportsSilenced = true;
+    if (ctx.Reports().ShowMessage(box) == platform::BoxAnswer::No) s.reportsSilenced = true;
 }
 
 bool GetPrintCbActive(DecodeContext& ctx) {
@@ -529,7 +529,7 @@ void AddCbSignalData(DecodeContext& ctx, const std::string& wordList) {
         return;
     }
     s.hit.signalData = s.hit.signalData.value_or("") + wordList;
-    s.hit.signalDataEndLine = ctx.Session().GetInputLineNumber();
+    s.hit.signalDataEndLine = ctx.Reports().InputLineNumber();
 }
 
 }  // namespace quorvan

@@ -80,8 +80,8 @@ bool StoreDataOctets(DecodeContext& ctx, MonitorState& m, const PrintoutKind& ki
                    std::string(kind.readerName) + std::string(kind.boxBreak) +
                    "Line  : " + std::string(value) +
                    "\r\n\r\nLine discarded. Input Line Number = " +
-                   std::to_string(ctx.Session().GetInputLineNumber());
-        ctx.Ui().ShowMessage(box);
+                   std::to_string(ctx.Reports().InputLineNumber());
+        ctx.Reports().ShowMessage(box);
         ctx.Printer().PrintPlain("");
         ctx.Printer().PrintPlain("");
         ctx.Printer().PrintPlain("Error : Invalid characters in Input Line while decoding " +

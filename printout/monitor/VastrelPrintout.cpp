@@ -56,9 +56,9 @@ void StartMessage(DecodeContext& ctx, const VastrelSetupRow& row, std::int16_t& 
     table.sending = true;
     bool endOfFile = false;
     bool callDecoding = true;
-    ctx.Session().WriteLineToDecoder(":RAW_DECODE_ON", endOfFile, callDecoding);
+    ctx.Decoder().WriteLineToDecoder(":RAW_DECODE_ON", endOfFile, callDecoding);
     table.sending = false;
-    ctx.Reader().RawDecode(StartKeywordOfOctetType(row.startOctetType));
+    ctx.Decoder().RawDecode(StartKeywordOfOctetType(row.startOctetType));
     if (row.mtpStandard != 0) {
         savedStandard = SetMtp3Standard(ctx, row.mtpStandard);
     } else {
@@ -66,15 +66,15 @@ void StartMessage(DecodeContext& ctx, const VastrelSetupRow& row, std::int16_t& 
     }
     if (row.direction == kRowIn) {
         ctx.Message().Set_MsgDir(-1, kReceived);
-        ctx.Reader().RawDecode(kDirectionIn);
+        ctx.Decoder().RawDecode(kDirectionIn);
         ctx.Message().Set_MessageDirOutgoing(0);
     } else if (row.direction == kRowOut) {
         ctx.Message().Set_MsgDir(-1, kSent);
-        ctx.Reader().RawDecode(kDirectionOut);
+        ctx.Decoder().RawDecode(kDirectionOut);
         ctx.Message().Set_MessageDirOutgoing(-1);
     } else {
         ctx.Message().Set_MsgDir(0, 0);
-        ctx.Reader().RawDecode(kDirectionUnknown);
+        ctx.Decoder().RawDecode(kDirectionUnknown);
     }
 }
 
@@ -114,22 +114,22 @@ void FinishHexTable(DecodeContext& ctx, HexTableState& hex) {
     const OctetView cells(ctx.Buffer(), 0, kOctetBufferClearCells);
     const auto cell = [&](int index) { return static_cast<int>(cells.Peek(index).value_or(0)); };
     int length = 0;
-    if (ctx.Config().GetTektronixHexMtpSioAuto()) {
+    if (ctx.Decoder().GetTektronixHexMtpSioAuto()) {
         const char h3 = LowHexDigit(cell(3));
         const char h0 = LowHexDigit(cell(0));
         const int n = hex.count;
         if (h3 == '3' || (h0 != '3' && h0 != 'C')) {
             // Three link-header octets lead: the SIO is octet 3.
             for (int k = 3; k < n; ++k) ctx.Buffer().SetOctetDecimal(k - 1, cell(k));
-            ctx.Config().SetTektronixHexMtpSioOctet(3);
+            ctx.Decoder().SetTektronixHexMtpSioOctet(3);
             length = n - 4;
         } else {
             for (int k = n - 1; k >= 0; --k) ctx.Buffer().SetOctetDecimal(k + 2, cell(k));
-            ctx.Config().SetTektronixHexMtpSioOctet(0);
+            ctx.Decoder().SetTektronixHexMtpSioOctet(0);
             length = n - 1;
         }
     } else {
-        length = hex.count - ctx.Config().GetTektronixHexMtpSioOctet() - 1;
+        length = hex.count - ctx.Decoder().GetTektronixHexMtpSioOctet() - 1;
     }
     if (length > 0) {
         ctx.Buffer().SetOctetDecimal(0, length % 256);
@@ -141,7 +141,7 @@ void FinishHexTable(DecodeContext& ctx, HexTableState& hex) {
 void ReadHexRow(DecodeContext& ctx, HexTableState& hex, std::string_view row) {
     if (row.size() < 2 || row.front() != '|' || row.back() != '|' || monitor::Holds(row, "--"))
         return;
-    const bool detect = ctx.Config().GetTektronixHexMtpSioAuto();
+    const bool detect = ctx.Decoder().GetTektronixHexMtpSioAuto();
     const int last = detect ? kLastDetectedIndex : kLastBufferIndex;
     std::string_view cells = row.substr(1);
     bool offset = true;
@@ -206,11 +206,11 @@ void Decode_BRONTAL_VASTREL_Output(DecodeContext& ctx, const std::string& trimme
     const std::string_view line = trimmedLine;
     if (line.starts_with(kToolHeader)) {
         ToolHeaderStamp(ctx, line);
-        if (!ctx.Reader().GetRawDecodeMode()) table.toolHeaderSeen = true;
+        if (!ctx.Decoder().GetRawDecodeMode()) table.toolHeaderSeen = true;
     }
 
-    if (ctx.Session().GetVastrelBlockOpen()) {
-        const VastrelSetupRow* row = GetVastrelSetupRow(ctx, ctx.Session().GetVastrelBlockRow());
+    if (ctx.Decoder().GetVastrelBlockOpen()) {
+        const VastrelSetupRow* row = GetVastrelSetupRow(ctx, ctx.Decoder().GetVastrelBlockRow());
         if (row != nullptr && config::Upper(line).starts_with(row->dataStartString)) {
             // A script may change the table while the line router runs.
             const VastrelSetupRow copy = *row;
@@ -219,7 +219,7 @@ void Decode_BRONTAL_VASTREL_Output(DecodeContext& ctx, const std::string& trimme
     } else {
         for (std::size_t r = 0; r < table.rows.size(); ++r) {
             if (!line.starts_with(table.rows[r].mainString)) continue;
-            ctx.Session().SetVastrelBlock(true, static_cast<std::int16_t>(r));
+            ctx.Decoder().SetVastrelBlock(true, static_cast<std::int16_t>(r));
             table.blockOpened = true;
             if (const std::size_t at = monitor::Position(line, kHeaderTime); at != 0) {
                 SaveTimeStampPart(ctx, 4, monitor::Trim(line.substr(at - 1 + kHeaderTime.size())));
@@ -244,9 +244,9 @@ void Decode_HexDump(DecodeContext& ctx, const std::string& line) {
     if (monitor::Holds(trimmed, kHexHeader)) {
         hex = HexTableState{};
         hex.active = true;
-        hex.nextIndex = ctx.Config().GetTektronixHexMtpSioAuto()
+        hex.nextIndex = ctx.Decoder().GetTektronixHexMtpSioAuto()
                             ? 0
-                            : kLengthOctets - ctx.Config().GetTektronixHexMtpSioOctet();
+                            : kLengthOctets - ctx.Decoder().GetTektronixHexMtpSioOctet();
         ctx.Buffer().ClearMessageBuffer();
         return;
     }
@@ -271,7 +271,7 @@ void ResetVastrelTimeStamp(DecodeContext& ctx) {
 void FinishVastrelInput(DecodeContext& ctx) {
     VastrelTable& table = ctx.Module<VastrelTable>();
     if (table.toolHeaderSeen && !table.blockOpened) {
-        ctx.Session().ReportNothingDecoded(
+        ctx.Reports().ReportNothingDecoded(
             "no :VASTREL_SETUP row matches this printout: nothing decoded");
     }
     table.toolHeaderSeen = false;

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "framework/DecodeContext.h"
+#include "framework/QuorvanDecoder.h"
 #include "framework/config/ConfigText.h"
 #include "printout/pemric/Pemric.h"
 #include "printout/pemric/PemricState.h"
@@ -71,8 +72,8 @@ void ReportCutBuffer(DecodeContext& ctx) {
     ctx.Printer().PrintLine(
         "", "Error: communication buffer ends before its First Free Position, not decoded", "",
         0);
-    ctx.Session().ReportFileFailure("log ends inside a communication buffer, buffer not decoded",
-                                    ctx.Session().Get_OpenFileName());
+    ctx.Reports().ReportFileFailure("log ends inside a communication buffer, buffer not decoded",
+                                    ctx.Decoder().Get_OpenFileName());
 }
 
 }  // namespace
@@ -82,7 +83,7 @@ void FinishPemricCbTraceInput(DecodeContext& ctx) {
     if (s.collecting && s.wordsTaken) ReportCutBuffer(ctx);
     if (!s.pointerSeen) {
         // The text was only echoed: no buffer printout in it.
-        ctx.Session().ReportNothingDecoded(
+        ctx.Reports().ReportNothingDecoded(
             "no CB POINTER line of a communication buffer log in this input: nothing decoded");
     }
     s.collecting = false;

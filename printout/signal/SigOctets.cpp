@@ -136,9 +136,9 @@ std::int16_t CSigOctets::SaveBlockSigName(DecodeContext& ctx, const std::string&
                 continue;
             const std::string text = "Error : Initial signal '" + sigName +
                                      "' already stored for block '" + blockName + "'.";
-            if (ctx.Session().GetReportError()) {
+            if (ctx.Reports().ReportErrors()) {
                 ShowSignalTraceBox(ctx, text + "\r\n\r\nInput line number : " +
-                                            std::to_string(ctx.Session().GetInputLineNumber()));
+                                            std::to_string(ctx.Reports().InputLineNumber()));
             }
             slot.complete = true;
             ctx.Printer().PrintLine("", "", "", 0);

@@ -12,7 +12,7 @@ std::int16_t SetMtp3Standard(DecodeContext& ctx, std::int16_t standard) {
     if (standard < kMtpAnsi || standard > kMtpJapan) {
         platform::MessageBox box;
         box.text = "Invalid MTP and SCCP type";
-        ctx.Ui().ShowMessage(box);
+        ctx.Reports().ShowMessage(box);
         return previous;
     }
     mtp.mtp3Standard = standard;
@@ -33,7 +33,7 @@ void SetMtp3ForSignalBlockName(DecodeContext& ctx) {
         return;
     }
     sccp.signalBlockName = block;
-    const std::int16_t standard = ctx.Config().GetSignalBlockStandard(block);
+    const std::int16_t standard = ctx.Decoder().GetSignalBlockStandard(block);
     if (standard == 0) return;
     st.savedStandard = static_cast<std::int16_t>(ctx.Message().GetMtp3Standard());
     SetMtp3Standard(ctx, standard);

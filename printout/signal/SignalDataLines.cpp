@@ -124,7 +124,7 @@ std::int16_t Grow(std::int16_t value) {
 
 DataLineFacts HandleSignalDataLine(DecodeContext& ctx, std::int16_t rowIndex, std::string line) {
     DataLineFacts facts;
-    auto& rows = ctx.Config().SignalTable();
+    auto& rows = ctx.Decoder().SignalTable();
     if (rowIndex < 0 || static_cast<std::size_t>(rowIndex) >= rows.size()) return facts;
     SignalTraceState& st = GetSignalTraceState(ctx);
 
@@ -134,7 +134,7 @@ DataLineFacts HandleSignalDataLine(DecodeContext& ctx, std::int16_t rowIndex, st
     if (!HexOnly(line)) {
         ShowSignalTraceBox(ctx,
                            "Error : line contains non Hex characters.\r\n\r\nLine Number : " +
-                               std::to_string(ctx.Session().GetInputLineNumber()) +
+                               std::to_string(ctx.Reports().InputLineNumber()) +
                                "\r\n\r\nLine = '" + line + "'\r\n\r\nDiscarding this line.",
                            "Non Hexadecimal Characters in Signal Data");
         return facts;
@@ -260,7 +260,7 @@ DataLineFacts HandleSignalDataLine(DecodeContext& ctx, std::int16_t rowIndex, st
 }
 
 void ApplySignalKeepLimit(DecodeContext& ctx, std::int16_t rowIndex) {
-    auto& rows = ctx.Config().SignalTable();
+    auto& rows = ctx.Decoder().SignalTable();
     if (rowIndex < 0 || static_cast<std::size_t>(rowIndex) >= rows.size()) return;
     SignalTableRow& row = rows[static_cast<std::size_t>(rowIndex)];
     std::int16_t keep = 0;

@@ -59,7 +59,7 @@ std::string RpNumber(std::string word) {
 }
 
 SignalTableRow* RowAt(DecodeContext& ctx, std::int16_t row) {
-    auto& rows = ctx.Config().SignalTable();
+    auto& rows = ctx.Decoder().SignalTable();
     if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return nullptr;
     return &rows[static_cast<std::size_t>(row)];
 }
@@ -112,7 +112,7 @@ void HandOn(DecodeContext& ctx, const HandOnRow& h, const std::string& signalNam
         sccp.signalBlockName = std::to_string(h.traceType) + "-" + sccp.signalBlockName;
     }
     if (!h.script.empty()) {
-        ctx.Session().DecodeSignalWithScript(0, static_cast<std::int16_t>(outgoing), h.dataType,
+        ctx.Decoder().DecodeSignalWithScript(0, static_cast<std::int16_t>(outgoing), h.dataType,
                                              h.traceType, signalName, h.script);
     } else {
         ctx.Hub().DecodeMessageOctets(0, outgoing, h.dataType, h.traceType,
@@ -185,7 +185,7 @@ void DecodeStoredSignals(DecodeContext& ctx) {
         dropped += static_cast<std::int32_t>(count - placed);
         if (dropped > 0) {
             ShowSignalTraceBox(ctx, "Run-time Error '6' : Overflow \r\n\r\nInput line number " +
-                                        std::to_string(ctx.Session().GetInputLineNumber()) +
+                                        std::to_string(ctx.Reports().InputLineNumber()) +
                                         " may have errors.");
             PrintErrorLine(ctx, "Error : Signal" + row->names[kInitial] +
                                     "longer than the message buffer: " + std::to_string(dropped) +
@@ -481,7 +481,7 @@ void ShowSignalTraceBox(DecodeContext& ctx, std::string text, std::string title)
     platform::MessageBox box;
     box.text = std::move(text);
     box.title = std::move(title);
-    ctx.Ui().ShowMessage(box);
+    ctx.Reports().ShowMessage(box);
 }
 
 void SaveSignalTimeStamp(DecodeContext& ctx, int kind, std::string_view text) {
@@ -512,7 +512,7 @@ void StartSignalTraceSession(DecodeContext& ctx) {
 void FinishSignalTraceInput(DecodeContext& ctx) {
     SignalTraceState& st = GetSignalTraceState(ctx);
     if (st.traceHeadSeen && !st.rowTaken) {
-        ctx.Session().ReportNothingDecoded(
+        ctx.Reports().ReportNothingDecoded(
             "no :SIGNAL_SETUP row matches this trace: nothing decoded");
     }
     st.traceHeadSeen = false;
@@ -523,7 +523,7 @@ void DecodeCompletedSignals(DecodeContext& ctx) {
     SignalTraceState& st = GetSignalTraceState(ctx);
     if (st.msStampValid) SaveSignalTimeStamp(ctx, 3, st.msStamp);
     DecodeSingleSignals(ctx);
-    for (SignalTableRow& row : ctx.Config().SignalTable()) row.dataLines = false;
+    for (SignalTableRow& row : ctx.Decoder().SignalTable()) row.dataLines = false;
     DecodeStoredSignals(ctx);
     st.msStamp = "mmmmmmm";
     st.msStampValid = false;

@@ -223,7 +223,7 @@ class AddressDecoder {
                     std::to_string(o1) + "-" + std::to_string(o2) + "-" + std::to_string(o3);
                 Field("SPC", a_.pointCodeText);
             } else {
-                ctx_.Ui().ShowMessage(
+                ctx_.Reports().ShowMessage(
                     platform::MessageBox{"Error : Unknown MTP Type (" + std::to_string(type) +
                                              ") while decoding SCCP " + texts_.field + " field.",
                                          "", platform::BoxButtons::Ok, platform::BoxIcon::Error,

@@ -118,7 +118,7 @@ void LoadSccpVariantConfig(DecodeContext& ctx, std::string_view variant) {
     std::string typeNameBefore = st.tables.messageTypeName;
     std::string problem;
     if (!ReadMessageTableBlock(st.tables, variant, NativePath(st.tablePath), &problem)) {
-        ctx.Ui().ShowMessage(platform::MessageBox{
+        ctx.Reports().ShowMessage(platform::MessageBox{
             "Error : Can not find SCCP config file " + st.tablePath, "", platform::BoxButtons::Ok,
             platform::BoxIcon::Error, platform::BoxAnswer::Ok});
         ReportTableFileFailure(ctx, "cannot read table file (" + problem + ")", st.tablePath);
@@ -154,14 +154,13 @@ void SetSccpReportErrors(DecodeContext& ctx, int16_t on) {
 
 void ReportSccpError(DecodeContext& ctx, const std::string& text) {
     auto& st = GetSccpState(ctx);
-    if (!ctx.Session().GetReportError() || st.reportErrors != -1) return;
+    if (!ctx.Reports().ReportErrors() || st.reportErrors != -1) return;
     std::string message = text;
-    if (ctx.Session().GetInputLineNumber() > 0) {
-        message +=
-            "\r\n\r\nInput Line Number : " + std::to_string(ctx.Session().GetInputLineNumber());
+    if (ctx.Reports().InputLineNumber() > 0) {
+        message += "\r\n\r\nInput Line Number : " + std::to_string(ctx.Reports().InputLineNumber());
     }
     message += "\r\n\r\nReport each error ?";
-    const auto answer = ctx.Ui().ShowMessage(
+    const auto answer = ctx.Reports().ShowMessage(
         platform::MessageBox{message, "", platform::BoxButtons::YesNo, platform::BoxIcon::Error,
                              platform::BoxAnswer::No});
     if (answer == platform::BoxAnswer::No) st.reportErrors = 0;

@@ -53,8 +53,8 @@ void ErrorTriple(DecodeContext& ctx, const std::string& middle) {
 }
 
 void Box(DecodeContext& ctx, const std::string& text) {
-    ctx.Ui().ShowMessage(platform::MessageBox{text, "", platform::BoxButtons::Ok,
-                                              platform::BoxIcon::Error, platform::BoxAnswer::Ok});
+    ctx.Reports().ShowMessage(platform::MessageBox{
+        text, "", platform::BoxButtons::Ok, platform::BoxIcon::Error, platform::BoxAnswer::Ok});
 }
 
 // The message from buffer cell `cell` on; the reads below check first that
@@ -424,10 +424,10 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
             ctx.Printer().PrintLine(" ", " Length", std::to_string(length));
             if (lengthIndex + length > ctx.Message().Get_SIFLastOctet()) {
                 ErrorTriple(ctx, "ERROR : some octet(s) outside message data.");
-                ctx.Ui().ShowMessage(platform::MessageBox{
+                ctx.Reports().ShowMessage(platform::MessageBox{
                     "ERROR : some octet(s) outside message data for parameter ' " + para->longName +
                         "'.\r\n\r\nInput line number : " +
-                        std::to_string(ctx.Session().GetInputLineNumber()),
+                        std::to_string(ctx.Reports().InputLineNumber()),
                     "", platform::BoxButtons::Ok, platform::BoxIcon::Error,
                     platform::BoxAnswer::Ok});
                 break;

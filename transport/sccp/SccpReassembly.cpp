@@ -26,8 +26,8 @@ bool Connectionless(int messageDecodeNumber) {
 }
 
 void Box(DecodeContext& ctx, const std::string& text) {
-    ctx.Ui().ShowMessage(platform::MessageBox{text, "", platform::BoxButtons::Ok,
-                                              platform::BoxIcon::Error, platform::BoxAnswer::Ok});
+    ctx.Reports().ShowMessage(platform::MessageBox{
+        text, "", platform::BoxButtons::Ok, platform::BoxIcon::Error, platform::BoxAnswer::Ok});
 }
 
 int32_t ReferenceValue(const std::string& hex) {

@@ -122,7 +122,7 @@ int16_t Ask(DecodeContext& ctx, const std::string& text, int ssn) {
     }
     // Asked already in this session (for this subsystem or for all).
     SessionAnswers& asked = GetSccpState(ctx).asked;
-    const std::uint64_t session = ctx.Progress().sessionNumber.load();
+    const std::uint64_t session = ctx.Reports().SessionNumber();
     if (const auto answered = asked.Find(session, ssn)) {
         ctx.Options().Set_tmpSccpApp(*answered);
         return ctx.Options().Get_tmpSccpApp();
@@ -130,13 +130,13 @@ int16_t Ask(DecodeContext& ctx, const std::string& text, int ssn) {
     platform::SccpUserRequest request;
     request.ssnLine = "Can not find SCCP-User for SSN = " + std::to_string(ssn);
     request.mtpLine = "MTP : " + ctx.Options().Get_MTPTypeName();
-    if (ctx.Session().GetInputLineNumber() > 0) {
+    if (ctx.Reports().InputLineNumber() > 0) {
         request.inputLineLine =
-            "Input Line Number : " + std::to_string(ctx.Session().GetInputLineNumber());
+            "Input Line Number : " + std::to_string(ctx.Reports().InputLineNumber());
     }
     request.users = {"SCCP-SCM", "TCAP", "BSSAP", "RANAP", "BSSAPPlus"};
     request.preselected = "TCAP";
-    const auto answer = ctx.Ui().AskSccpUser(request);
+    const auto answer = ctx.Reports().AskSccpUser(request);
     if (answer) {
         if (answer->applyToSession) SaveSccpUserChoice(ctx, answer->user, ssn);
         const int16_t code = CodeOf(kDialogUserWords, answer->user);
@@ -322,7 +322,7 @@ void DecodeSccpParameterById(DecodeContext& ctx, int16_t code, int16_t index, in
     if (code == 4) fresh.calling.length = length;
     const SccpParameterRow* para = GetSccpState(ctx).tables.FindParameterByCode(code, 0);
     if (para == nullptr) {
-        ctx.Ui().ShowMessage(platform::MessageBox{
+        ctx.Reports().ShowMessage(platform::MessageBox{
             "Error : Unknown SCCP parameter, parameter Id = " + std::to_string(code), "",
             platform::BoxButtons::Ok, platform::BoxIcon::Error, platform::BoxAnswer::Ok});
         return;

@@ -187,7 +187,7 @@ void WalkDataParameters(DecodeContext& ctx, const OctetView& message, SccpMessag
                                         HexOctetText(length & 0xFF) + ")");
         }
         if (item->status == TlvStatus::kLengthBelowHeader) {
-            ctx.Ui().ShowMessage(platform::MessageBox{
+            ctx.Reports().ShowMessage(platform::MessageBox{
                 " Error : Paramter length < 4 while decoding M3UA", "", platform::BoxButtons::Ok,
                 platform::BoxIcon::Error, platform::BoxAnswer::Ok});
             break;

@@ -86,7 +86,9 @@ TEST_F(GcpValues, TheSplitterTakesOffIdentifierAndLength) {
         std::int16_t tag = -1;
         std::int16_t length = -1;
         std::string text = c.text;
-        EXPECT_EQ(quorvan::SplitBerTagAndLength(tag, length, text, ui), c.contents) << c.text;
+        EXPECT_EQ(quorvan::SplitBerTagAndLength(tag, length, text, qd.Context().Reports()),
+                  c.contents)
+            << c.text;
         EXPECT_EQ(tag, c.tag) << c.text;
         EXPECT_EQ(length, c.length) << c.text;
         EXPECT_EQ(text, c.rest) << c.text;
