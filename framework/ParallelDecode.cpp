@@ -3,6 +3,8 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <charconv>
+#include <system_error>
 #include <utility>
 
 namespace quorvan {
@@ -28,6 +30,13 @@ int DefaultDecodeWorkers() {
     if (sched_getaffinity(0, sizeof set, &set) == 0) cores = CPU_COUNT(&set);
     if (cores <= 0) cores = static_cast<int>(std::thread::hardware_concurrency());
     return std::clamp(cores, 1, kMaxDecodeWorkers);
+}
+
+int DecodeWorkersNamed(std::string_view text) {
+    int workers = -1;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), workers);
+    if (ec != std::errc() || end != text.data() + text.size()) return -1;
+    return workers >= 0 && workers <= kMaxDecodeWorkers ? workers : -1;
 }
 
 // ---- OrderedBlockWriter ----

@@ -29,6 +29,9 @@ namespace quorvan {
 // the cores available, at most kMaxDecodeWorkers.
 constexpr int kMaxDecodeWorkers = 64;
 int DefaultDecodeWorkers();
+// The number of workers a text names ("-w N", ":DECODE_WORKERS N"): 0 (the
+// cores available) to kMaxDecodeWorkers; -1 for any other text.
+int DecodeWorkersNamed(std::string_view text);
 
 // The blocks of all workers, written to the real output in input order by a
 // thread of its own. A worker that runs far ahead of the writer waits, so

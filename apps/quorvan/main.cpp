@@ -15,6 +15,7 @@
 
 #include "apps/common/RegisterSubsystems.h"
 #include "framework/ErrorLines.h"
+#include "framework/ParallelDecode.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/Startup.h"
 #include "platform/BatchUi.h"
@@ -80,14 +81,6 @@ bool IsHelp(std::string_view token) {
     return token == "-h" || token == "-H" || token == "--help" || token == "-?";
 }
 
-bool IsWorkerCount(std::string_view text) {
-    if (text.empty() || text.size() > 2) return false;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return false;
-    }
-    return std::stoi(std::string(text)) <= 64;
-}
-
 // What the command line asks for.
 enum class Request { Decode, Help, Version, Wrong };
 
@@ -120,7 +113,7 @@ Request CheckArguments(const std::vector<std::string>& args, bool& namesOutput) 
         const bool hasValue =
             i + 1 < args.size() && (args[i + 1] == "-" || !args[i + 1].starts_with('-'));
         if (!hasValue) return wrong("option without its value", arg);
-        if (letter == 'w' && !IsWorkerCount(args[i + 1])) {
+        if (letter == 'w' && quorvan::DecodeWorkersNamed(args[i + 1]) < 0) {
             return wrong("number of workers not 0 to 64", args[i + 1]);
         }
         if (letter == 'o') namesOutput = true;

@@ -1,7 +1,6 @@
 // The program's command line: "-i" input file, "-o" output file, "-c"
 // configuration file. With an output file the decoded text is streamed into
 // it and the program is to close.
-#include <charconv>
 #include <filesystem>
 #include <system_error>
 
@@ -37,15 +36,6 @@ bool IsOption(const std::string& token, char letter) {
 
 // Reads the option pairs: the first -i, -o and -c each give their file; any
 // other option, or one given twice, is faulty.
-// The number of "-w N": 0 (the cores available) to kMaxDecodeWorkers; -1
-// for anything else.
-int DecodeWorkersOption(std::string_view text) {
-    int workers = -1;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), workers);
-    if (ec != std::errc() || end != text.data() + text.size()) return -1;
-    return workers >= 0 && workers <= kMaxDecodeWorkers ? workers : -1;
-}
-
 CommandLineFiles ReadCommandLineFiles(const std::vector<std::string>& tokens) {
     CommandLineFiles files;
     for (std::size_t i = 0; i + 1 < tokens.size(); i += 2) {
@@ -63,7 +53,7 @@ CommandLineFiles ReadCommandLineFiles(const std::vector<std::string>& tokens) {
             files.config = value;
             files.haveConfig = true;
         } else if (IsOption(option, 'w') && files.workers == -1) {
-            files.workers = DecodeWorkersOption(tokens[i + 1]);
+            files.workers = DecodeWorkersNamed(tokens[i + 1]);
             if (files.workers == -1) {
                 files.badOption = true;
                 break;
