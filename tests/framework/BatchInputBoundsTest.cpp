@@ -438,7 +438,9 @@ TEST_F(QuorvanInputBounds, FaultyTableFilesFailTheRun) {
         std::string expected;
         for (const std::string& line : c.err) expected += line + "\n";
         EXPECT_TRUE(run.err.starts_with(expected)) << run.err;
-        if (!c.counted.empty()) EXPECT_NE(run.err.find(c.counted), std::string::npos) << run.err;
+        if (!c.counted.empty()) {
+            EXPECT_NE(run.err.find(c.counted), std::string::npos) << run.err;
+        }
         EXPECT_EQ(run.err.find("SCCP.ICF"), std::string::npos) << run.err;
     }
 }

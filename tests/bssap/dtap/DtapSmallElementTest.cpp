@@ -220,7 +220,9 @@ TEST_F(DtapElementTest, NumbersOfTheBssmapElementDecoders) {
         const auto lines = DecodeDtapElement(c.dtap, c.hex);
         EXPECT_FALSE(lines.empty()) << c.dtap;
         EXPECT_NE(lines.front().substr(0, 9), "Hex octet") << c.dtap;
-        if (c.bssmap != 0) EXPECT_EQ(lines, Decode(c.bssmap, c.hex)) << c.dtap;
+        if (c.bssmap != 0) {
+            EXPECT_EQ(lines, Decode(c.bssmap, c.hex)) << c.dtap;
+        }
     }
     EXPECT_EQ(DecodeDtapElement(2023, "F4 01 02 03 04"), DecodeDtapElement(2041, "F4 01 02 03 04"));
 }

@@ -333,7 +333,7 @@ TEST_F(IupAnswerReleaseTest, SwapAndServiceIndicatorCodes) {
         {15, "64000 bit/s multisampled "},
     };
     for (const Rate& r : rates) {
-        char hex[16];
+        char hex[24];
         std::snprintf(hex, sizeof hex, "07 07 %02X 00", static_cast<unsigned>(0x20 | r.code));
         Decode(hex);
         const auto value = Value("Speech Characteristics/Data Rate");
