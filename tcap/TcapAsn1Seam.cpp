@@ -246,6 +246,14 @@ void InterpretTcapUserComponent(CTagData& inTagdata, CASN1& asn1Tags) {
         return;
     }
     CTcapOID& t = GetTcapState(*ctx).tracker;
+    // A message another worker prints: the parameter of a TCAP user's
+    // component feeds nothing a later message depends on (the transaction,
+    // its context and the operation codes are read from the TCAP module
+    // around it), so its interpretation is passed over.
+    if (ctx->Printer().DropsMessageLines() && t.GetTCAPUser() != "SS") {
+        SkipComponentParameter(inTagdata, asn1Tags);
+        return;
+    }
     const auto text = t.WrittenModuleText(component);
     CASN1MOD* store = text ? ComponentModuleSet(*ctx, text) : nullptr;
     if (store == nullptr) {
