@@ -1,8 +1,11 @@
 #include "asn1/Asn1Host.h"
 
 #include "framework/DecodeContext.h"
+#include "framework/MessageContext.h"
+#include "framework/OctetBuffer.h"
 #include "framework/OctetView.h"
-#include "framework/QuorvanDecoder.h"
+#include "framework/OptionSet.h"
+#include "framework/OutputPrinter.h"
 #include "platform/ProgramFolder.h"
 
 namespace quorvan {
@@ -66,7 +69,7 @@ void DecoderAsn1Host::PrintPlain(std::string_view text) {
     ctx_.Printer().PrintPlain(text);
 }
 platform::UserInterface& DecoderAsn1Host::Ui() {
-    return ctx_.Decoder().Ui();
+    return ctx_.Reports().Ui();
 }
 void DecoderAsn1Host::LogError(std::string_view text) {
     ctx_.Reports().LogError(text);
@@ -91,7 +94,7 @@ void DecoderAsn1Host::DateAndTimeStamp() {
     ctx_.Printer().DateAndTimeStamp();
 }
 void DecoderAsn1Host::SetOpenFileName(const std::string& path) {
-    ctx_.Decoder().Set_OpenFileName(path);
+    ctx_.Reports().NoteInputFile(path);
 }
 
 void DecoderAsn1Host::PrintLine(std::string_view indent, std::string_view label,

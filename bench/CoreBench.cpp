@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "framework/FieldPrinter.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
@@ -100,7 +101,7 @@ void BM_PrintFieldRow(benchmark::State& state) {
     int index = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            quorvan::PrintField(f.qd, quorvan::CellView(f.qd, index), "", row, kForm));
+            quorvan::PrintField(f.qd, quorvan::OctetView(f.qd, index, index + 1), "", row, kForm));
         index = (index + 1) & 4095;
     }
     state.SetItemsProcessed(state.iterations());

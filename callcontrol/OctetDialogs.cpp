@@ -13,7 +13,9 @@
 #include "framework/DecodeContext.h"
 #include "framework/FieldPrinter.h"
 #include "framework/Handoff.h"
-#include "framework/QuorvanDecoder.h"
+#include "framework/MessageContext.h"
+#include "framework/OctetBuffer.h"
+#include "framework/OutputPrinter.h"
 #include "framework/ValueText.h"
 #include "framework/config/ConfigText.h"
 #include "framework/session/SessionText.h"
@@ -41,7 +43,7 @@ void ClearPane(DecodeContext& ctx, const ClearOutputPane& clearPane) {
     if (clearPane) {
         clearPane();
     } else {
-        ctx.Decoder().Ui().ShowOutputText({});
+        ctx.Reports().Ui().ShowOutputText({});
     }
 }
 

@@ -130,10 +130,10 @@ void CAnaTrace::SaveSetupString(const std::string& line) {
     setupRows_.push_back(std::move(row));
 }
 
-void CAnaTrace::StartMessage(DecodeContext& ctx, int format, int protocol) {
+void CAnaTrace::StartMessage(QuorvanDecoder& qd, int format, int protocol) {
     // The message of an earlier start that is still pending goes first, so
     // that this line's start is not cleared by its emission.
-    if (!hex_.empty()) EmitRawDecodeLines(ctx);
+    if (!hex_.empty()) EmitRawDecodeLines(qd);
     format_ = format;
     protocol_ = protocol;
     inMessage_ = true;
@@ -188,7 +188,7 @@ void CAnaTrace::SetLinkDirection(DecodeContext& ctx, const std::string& line) {
     ctx.Message().Set_MsgDir(-1, line[mark] == '<' ? kDirectionReceived : kDirectionSent);
 }
 
-bool CAnaTrace::MatchSetupRows(DecodeContext& ctx, const std::string& line) {
+bool CAnaTrace::MatchSetupRows(QuorvanDecoder& qd, const std::string& line) {
     const std::string_view trimmed = Trim(line);
     for (const AnalyzerSetupRow& row : setupRows_) {
         bool fits = false;
@@ -199,7 +199,7 @@ bool CAnaTrace::MatchSetupRows(DecodeContext& ctx, const std::string& line) {
             fits = at > 0 && static_cast<std::size_t>(at) + row.matchText.size() > trimmed.size();
         }
         if (!fits) continue;
-        StartMessage(ctx, 3, row.endAnchored ? kProtocolEthernet : kProtocolMtpSio);
+        StartMessage(qd, 3, row.endAnchored ? kProtocolEthernet : kProtocolMtpSio);
         AnalyzerColumns columns;
         columns.bitStart = Position(line, "|") + 1;
         columns.bitWidth = 10;
@@ -211,11 +211,11 @@ bool CAnaTrace::MatchSetupRows(DecodeContext& ctx, const std::string& line) {
     return false;
 }
 
-bool CAnaTrace::ArmColumnHeader(DecodeContext& ctx, const std::string& line) {
+bool CAnaTrace::ArmColumnHeader(QuorvanDecoder& qd, const std::string& line) {
     int binary = 0;
     int description = 0;
     if (!IsColumnHeader(line, binary, description)) return false;
-    if (!hex_.empty()) EmitRawDecodeLines(ctx);
+    if (!hex_.empty()) EmitRawDecodeLines(qd);
     hex_.clear();
     headerArmed_ = true;
     columns_.bitStart = binary;
@@ -237,23 +237,24 @@ void CAnaTrace::FinishInput(DecodeContext& ctx) {
     emitted_ = false;
 }
 
-void CAnaTrace::DecodeAnalyzerTraceLog(DecodeContext& ctx, const std::string& line) {
+void CAnaTrace::DecodeAnalyzerTraceLog(QuorvanDecoder& qd, const std::string& line) {
+    DecodeContext& ctx = qd;
     line_ = line;
-    if (!inputLines_ && !ctx.Decoder().GetRawDecodeMode() && !ctx.Decoder().GetConfigBlock()) {
+    if (!inputLines_ && !qd.GetRawDecodeMode() && !qd.GetConfigBlock()) {
         const std::string_view text = Trim(line);
         inputLines_ = !text.empty() && !text.starts_with(':');
     }
 
     if (inMessage_) {
         if (!IsBlankLine(line_)) {
-            DecodeDumpModeLines(ctx);
+            DecodeDumpModeLines(qd);
             return;
         }
     } else if (!IsBlankLine(line_)) {
         StoreTimeStamp(ctx, line_);
 
         if (Holds(line_, kTcapLayer)) {
-            StartMessage(ctx, 1, kProtocolTcap);
+            StartMessage(qd, 1, kProtocolTcap);
             columns_ = {.bitStart = 1,
                         .bitWidth = 8,
                         .labelStart = 17,
@@ -265,7 +266,7 @@ void CAnaTrace::DecodeAnalyzerTraceLog(DecodeContext& ctx, const std::string& li
             endMarker_ = std::string(kTcapComplete);
         }
         if (Holds(line_, kTcapMessage)) {
-            StartMessage(ctx, 2, kProtocolTcap);
+            StartMessage(qd, 2, kProtocolTcap);
             columns_ = {.bitStart = 3,
                         .bitWidth = 8,
                         .labelStart = 13,
@@ -276,15 +277,15 @@ void CAnaTrace::DecodeAnalyzerTraceLog(DecodeContext& ctx, const std::string& li
                         .lookupOn = true};
         }
         SetLinkDirection(ctx, line_);
-        if (!setupRows_.empty()) MatchSetupRows(ctx, line_);
+        if (!setupRows_.empty()) MatchSetupRows(qd, line_);
         if (line_.starts_with(kReceiveTime)) ctx.Message().Set_MsgDir(-1, kDirectionReceived);
         if (line_.starts_with(kTransmitTime)) ctx.Message().Set_MsgDir(-1, kDirectionSent);
         if (Holds(line_, kMtpStart)) {
             // Reads the rest of the input; the last line read goes on below.
-            DecodeMtpStartFormat(ctx, line_);
+            DecodeMtpStartFormat(qd, line_);
         }
         if (const int p = Position(line_, kServiceOctet); p > 0) {
-            StartMessage(ctx, 5, kProtocolMtpSio);
+            StartMessage(qd, 5, kProtocolMtpSio);
             columns_ = {.bitStart = p - 8,
                         .bitWidth = 8,
                         .labelStart = p + 2,
@@ -296,19 +297,19 @@ void CAnaTrace::DecodeAnalyzerTraceLog(DecodeContext& ctx, const std::string& li
         }
         if (Holds(Upper(anatrace::WithoutChar(anatrace::WithoutChar(line_, '\t'), ' ')),
                   kSummaryHeader)) {
-            ReadSummaryFormat(ctx, line_);
+            ReadSummaryFormat(qd, line_);
             return;
         }
         line_ = anatrace::Replaced(line_, '\t', ' ');
         if (headerArmed_ && Holds(line_, kServiceIndicator)) {
-            ReadHexColumnFormat(ctx, line_);
+            ReadHexColumnFormat(qd, line_);
         } else {
-            ArmColumnHeader(ctx, line_);
+            ArmColumnHeader(qd, line_);
         }
         if (inMessage_) {
             collecting_ = true;
             if (debug_) PrintStartRule(ctx);
-            DecodeDumpModeLines(ctx);
+            DecodeDumpModeLines(qd);
         }
         return;
     }
@@ -317,7 +318,7 @@ void CAnaTrace::DecodeAnalyzerTraceLog(DecodeContext& ctx, const std::string& li
     if (format_ == 3) {
         collecting_ = false;
         if (!hex_.empty()) {
-            EmitRawDecodeLines(ctx);
+            EmitRawDecodeLines(qd);
             if (debug_) PrintFinishRule(ctx);
         } else {
             // Nothing was gathered: the message ends all the same, so that
@@ -327,20 +328,21 @@ void CAnaTrace::DecodeAnalyzerTraceLog(DecodeContext& ctx, const std::string& li
     }
 }
 
-void CAnaTrace::DecodeMtpStartFormat(DecodeContext& ctx, std::string& lastLine) {
-    StartMessage(ctx, 4, kProtocolMtpSio);
+void CAnaTrace::DecodeMtpStartFormat(QuorvanDecoder& qd, std::string& lastLine) {
+    DecodeContext& ctx = qd;
+    StartMessage(qd, 4, kProtocolMtpSio);
     hex_.clear();
     collecting_ = true;
     int blankRun = 0;
     std::string line;
-    while (ctx.Decoder().ReadNextInputLine(line)) {
+    while (qd.ReadNextInputLine(line)) {
         ctx.Printer().PrintPlain(line);
         lastLine = line;
         if (IsBlankLine(line)) {
             ++blankRun;
             if (blankRun >= 2 && !hex_.empty()) {
                 protocol_ = kProtocolMtpSio;
-                EmitRawDecodeLines(ctx);
+                EmitRawDecodeLines(qd);
                 collecting_ = false;
             }
             continue;
@@ -349,7 +351,7 @@ void CAnaTrace::DecodeMtpStartFormat(DecodeContext& ctx, std::string& lastLine) 
         if (Holds(line, kMtpStart)) {
             if (!hex_.empty()) {
                 protocol_ = kProtocolMtpSio;
-                EmitRawDecodeLines(ctx);
+                EmitRawDecodeLines(qd);
             }
             format_ = 4;
             inMessage_ = true;
@@ -378,14 +380,15 @@ void CAnaTrace::DecodeMtpStartFormat(DecodeContext& ctx, std::string& lastLine) 
     // The end of the input ends the message: what is pending goes now.
     if (!hex_.empty()) {
         protocol_ = kProtocolMtpSio;
-        EmitRawDecodeLines(ctx);
+        EmitRawDecodeLines(qd);
     }
     ResetAfterEmission();
     collecting_ = false;
 }
 
-void CAnaTrace::ReadSummaryFormat(DecodeContext& ctx, const std::string& header) {
-    if (!hex_.empty()) EmitRawDecodeLines(ctx);
+void CAnaTrace::ReadSummaryFormat(QuorvanDecoder& qd, const std::string& header) {
+    DecodeContext& ctx = qd;
+    if (!hex_.empty()) EmitRawDecodeLines(qd);
     enum class State { A, B, C, D };
     State state = State::A;
     std::string line = header;
@@ -421,16 +424,17 @@ void CAnaTrace::ReadSummaryFormat(DecodeContext& ctx, const std::string& header)
             if (octets.size() > 6) AppendHex(ctx, std::string_view(octets).substr(6));
             format_ = 6;
             protocol_ = kProtocolMtpSio;
-            EmitRawDecodeLines(ctx);
+            EmitRawDecodeLines(qd);
             if (debug_) PrintFinishRule(ctx);
             state = State::D;
         }
-        haveLine = ctx.Decoder().ReadNextInputLine(line);
+        haveLine = qd.ReadNextInputLine(line);
     }
 }
 
-void CAnaTrace::ReadHexColumnFormat(DecodeContext& ctx, const std::string& startLine) {
-    StartMessage(ctx, 7, kProtocolMtpSio);
+void CAnaTrace::ReadHexColumnFormat(QuorvanDecoder& qd, const std::string& startLine) {
+    DecodeContext& ctx = qd;
+    StartMessage(qd, 7, kProtocolMtpSio);
     hex_.clear();
     hexCut_ = false;
     std::string line = startLine;
@@ -445,15 +449,15 @@ void CAnaTrace::ReadHexColumnFormat(DecodeContext& ctx, const std::string& start
                 if (next > 0) AppendHex(ctx, Trim(Column(rest, next, 3)));
             }
         }
-        if (!ctx.Decoder().ReadNextInputLine(line)) break;
+        if (!qd.ReadNextInputLine(line)) break;
         if (IsColumnHeaderLine(line)) {
             ctx.Printer().PrintPlain(line);
-            ArmColumnHeader(ctx, anatrace::Replaced(line, '\t', ' '));
+            ArmColumnHeader(qd, anatrace::Replaced(line, '\t', ' '));
             return;
         }
     }
     // The end of the input ends the message: what is pending goes now.
-    if (!hex_.empty()) EmitRawDecodeLines(ctx);
+    if (!hex_.empty()) EmitRawDecodeLines(qd);
 }
 
 void CAnaTrace::PrintStartRule(DecodeContext& ctx) const {

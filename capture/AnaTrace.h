@@ -65,7 +65,7 @@ class CAnaTrace {
     // message state; the setup rows and the debug flag stay.
     void StartNewSession(DecodeContext& ctx);
     // One input line of decoder mode 3.
-    void DecodeAnalyzerTraceLog(DecodeContext& ctx, const std::string& line);
+    void DecodeAnalyzerTraceLog(QuorvanDecoder& qd, const std::string& line);
     // The input ended: when it held text lines of which no message was
     // decoded, says so once (no setup row and no known layout took them).
     void FinishInput(DecodeContext& ctx);
@@ -87,10 +87,10 @@ class CAnaTrace {
     const std::string* HardCodedValue(std::size_t row) const;
 
     // --- Column lines and emission -----------------------------------------
-    void DecodeDumpModeLines(DecodeContext& ctx);
+    void DecodeDumpModeLines(QuorvanDecoder& qd);
     void MergePartialBitRows(DecodeContext& ctx);
     void AppendBitStringOctet(DecodeContext& ctx, std::string_view bits);
-    void EmitRawDecodeLines(DecodeContext& ctx);
+    void EmitRawDecodeLines(QuorvanDecoder& qd);
 
     // The message state as the tests look at it.
     const std::string& HexText() const { return hex_; }
@@ -117,19 +117,19 @@ class CAnaTrace {
     // cut off prints one error line for the message.
     void AppendHex(DecodeContext& ctx, std::string_view text);
     // Begins a message of `format`: any older pending text is emitted first.
-    void StartMessage(DecodeContext& ctx, int format, int protocol);
+    void StartMessage(QuorvanDecoder& qd, int format, int protocol);
     void StoreTimeStamp(DecodeContext& ctx, const std::string& line);
     void SetLinkDirection(DecodeContext& ctx, const std::string& line);
-    bool MatchSetupRows(DecodeContext& ctx, const std::string& line);
-    void DecodeMtpStartFormat(DecodeContext& ctx, std::string& lastLine);
-    void ReadSummaryFormat(DecodeContext& ctx, const std::string& header);
-    void ReadHexColumnFormat(DecodeContext& ctx, const std::string& startLine);
-    bool ArmColumnHeader(DecodeContext& ctx, const std::string& line);
+    bool MatchSetupRows(QuorvanDecoder& qd, const std::string& line);
+    void DecodeMtpStartFormat(QuorvanDecoder& qd, std::string& lastLine);
+    void ReadSummaryFormat(QuorvanDecoder& qd, const std::string& header);
+    void ReadHexColumnFormat(QuorvanDecoder& qd, const std::string& startLine);
+    bool ArmColumnHeader(QuorvanDecoder& qd, const std::string& line);
     void AddPartialRow(DecodeContext& ctx, const std::string& bits);
     void PrintStartRule(DecodeContext& ctx) const;
     void PrintFinishRule(DecodeContext& ctx) const;
-    void HandToRouter(DecodeContext& ctx, const std::string& line);
-    void HandToRawDecode(DecodeContext& ctx, const std::string& line);
+    void HandToRouter(QuorvanDecoder& qd, const std::string& line);
+    void HandToRawDecode(QuorvanDecoder& qd, const std::string& line);
 
     // Setup and options.
     bool debug_ = false;

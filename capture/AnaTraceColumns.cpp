@@ -88,7 +88,8 @@ void CAnaTrace::ResetAfterEmission() {
     previousOctetNumber_ = 0;
 }
 
-void CAnaTrace::DecodeDumpModeLines(DecodeContext& ctx) {
+void CAnaTrace::DecodeDumpModeLines(QuorvanDecoder& qd) {
+    DecodeContext& ctx = qd;
     if (!collecting_) return;
     const std::string_view line = line_;
 
@@ -149,7 +150,7 @@ void CAnaTrace::DecodeDumpModeLines(DecodeContext& ctx) {
         MergePartialBitRows(ctx);
         collecting_ = false;
         if (!hex_.empty()) {
-            EmitRawDecodeLines(ctx);
+            EmitRawDecodeLines(qd);
             if (debug_) PrintFinishRule(ctx);
         } else {
             // An end without octets still ends the message.
@@ -206,19 +207,20 @@ void CAnaTrace::AppendBitStringOctet(DecodeContext& ctx, std::string_view bits) 
     partialBitCount_ = 0;
 }
 
-void CAnaTrace::HandToRouter(DecodeContext& ctx, const std::string& line) {
+void CAnaTrace::HandToRouter(QuorvanDecoder& qd, const std::string& line) {
     if (handOffWatcher) handOffWatcher(line);
     bool endOfFile = false;
     bool callDecoding = false;
-    ctx.Decoder().WriteLineToDecoder(line, endOfFile, callDecoding);
+    qd.WriteLineToDecoder(line, endOfFile, callDecoding);
 }
 
-void CAnaTrace::HandToRawDecode(DecodeContext& ctx, const std::string& line) {
+void CAnaTrace::HandToRawDecode(QuorvanDecoder& qd, const std::string& line) {
     if (handOffWatcher) handOffWatcher(line);
-    ctx.Decoder().RawDecode(line);
+    qd.RawDecode(line);
 }
 
-void CAnaTrace::EmitRawDecodeLines(DecodeContext& ctx) {
+void CAnaTrace::EmitRawDecodeLines(QuorvanDecoder& qd) {
+    DecodeContext& ctx = qd;
     if (debug_) {
         const std::size_t count = hex_.size() / 2;
         ctx.Printer().PrintPlain("");
@@ -255,21 +257,21 @@ void CAnaTrace::EmitRawDecodeLines(DecodeContext& ctx) {
     ResetAfterEmission();
     emitted_ = true;
 
-    HandToRouter(ctx, "");
-    HandToRouter(ctx, ":RAW_DECODE_ON");
+    HandToRouter(qd, "");
+    HandToRouter(qd, ":RAW_DECODE_ON");
     if (protocol == 2) {
-        HandToRouter(ctx, "");
-        HandToRawDecode(ctx, ":START_TCAP");
+        HandToRouter(qd, "");
+        HandToRawDecode(qd, ":START_TCAP");
     }
-    HandToRouter(ctx, "");
+    HandToRouter(qd, "");
     HandToRawDecode(
-        ctx, protocol == 2 ? ":TCAP_CDPASSN 0" : std::string(StartKeywordOfOctetType(protocol)));
-    HandToRouter(ctx, "");
-    HandToRawDecode(ctx, DataLine(hex));
-    HandToRouter(ctx, "");
-    HandToRouter(ctx, "");
-    HandToRawDecode(ctx, ":RAW_DECODE_OFF");
-    HandToRouter(ctx, "");
+        qd, protocol == 2 ? ":TCAP_CDPASSN 0" : std::string(StartKeywordOfOctetType(protocol)));
+    HandToRouter(qd, "");
+    HandToRawDecode(qd, DataLine(hex));
+    HandToRouter(qd, "");
+    HandToRouter(qd, "");
+    HandToRawDecode(qd, ":RAW_DECODE_OFF");
+    HandToRouter(qd, "");
 }
 
 }  // namespace quorvan

@@ -3,6 +3,7 @@
 #include "capture/AnaTrace.h"
 #include "capture/CaptureConfigSeam.h"
 #include "capture/CaptureSessionSeam.h"
+#include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
 
@@ -20,8 +21,9 @@ void StartAnalyzerTraceSession(DecodeContext& ctx, std::istream&) {
     GetAnaTrace(ctx).StartNewSession(ctx);
 }
 
-void DecodeAnalyzerTraceLog(DecodeContext& ctx, const std::string& line) {
-    GetAnaTrace(ctx).DecodeAnalyzerTraceLog(ctx, line);
+void DecodeAnalyzerTraceLog(QuorvanDecoder& qd, const std::string& line) {
+    DecodeContext& ctx = qd;
+    GetAnaTrace(ctx).DecodeAnalyzerTraceLog(qd, line);
 }
 
 void FinishAnalyzerTraceInput(DecodeContext& ctx) {

@@ -23,7 +23,7 @@ void SetSaveMtp3Hex(DecodeContext& ctx, bool on);
 void SetDisplayHex(DecodeContext& ctx, bool on);
 void SetExportMtp3Standard(DecodeContext& ctx, bool on);
 // Starts the packet-capture viewer on the capture file.
-void RunPcapViewer(DecodeContext& ctx);
+void RunPcapViewer(QuorvanDecoder& qd);
 // The whole ":ETH_APP_PATH " / ":ETH_PCAP_FILE " line.
 void SetWiresharkAppPath(DecodeContext& ctx, const std::string& line);
 void SetPcapFileName(DecodeContext& ctx, const std::string& line);

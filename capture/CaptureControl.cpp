@@ -118,7 +118,8 @@ std::vector<std::string> PcapViewerArguments(DecodeContext& ctx) {
     return argv;
 }
 
-void RunPcapViewer(DecodeContext& ctx) {
+void RunPcapViewer(QuorvanDecoder& qd) {
+    DecodeContext& ctx = qd;
     const PcapExportState& st = PcapState(ctx);
     if (!st.finished || st.run.viewerPath.empty()) return;
     if (!FileExists(st.run.viewerPath)) {
@@ -130,7 +131,7 @@ void RunPcapViewer(DecodeContext& ctx) {
     platform::ProgramStart start;
     start.argv = PcapViewerArguments(ctx);
     start.minimized = true;
-    ctx.Decoder().Ui().StartProgram(start);
+    qd.Ui().StartProgram(start);
 }
 
 bool IsPcapViewerRunnable(DecodeContext& ctx) {
@@ -177,11 +178,12 @@ void UpdateWiresharkMenu(DecodeContext& ctx) {
     menu.saveAsEnabled = IsPcapViewerRunnable(ctx);
 }
 
-void ClickCreateWiresharkPcapFile(DecodeContext& ctx) {
-    std::string status = ctx.Decoder().GetRunScriptForDecoding()
-                             ? "Decode Input with script " +
-                                   GetFileNameFromPath(ctx.Decoder().GetScriptFileNameToRun())
-                             : ctx.Decoder().GetDecoderModeStatusText();
+void ClickCreateWiresharkPcapFile(QuorvanDecoder& qd) {
+    DecodeContext& ctx = qd;
+    std::string status =
+        qd.GetRunScriptForDecoding()
+            ? "Decode Input with script " + GetFileNameFromPath(qd.GetScriptFileNameToRun())
+            : qd.GetDecoderModeStatusText();
     SetPcapExport(ctx, !PcapState(ctx).run.exportOn, status);
     UpdateWiresharkMenu(ctx);
 }
@@ -191,9 +193,9 @@ void ClickPcapLinkLayer(DecodeContext& ctx, std::int16_t linkType) {
     UpdateWiresharkMenu(ctx);
 }
 
-std::string ProposedPcapSaveName(DecodeContext& ctx) {
-    if (ctx.Decoder().GetClipBoard()) return "Clipboard.cap";
-    const std::string input = Trimmed(ctx.Decoder().Get_OpenFileName());
+std::string ProposedPcapSaveName(QuorvanDecoder& qd) {
+    if (qd.GetClipBoard()) return "Clipboard.cap";
+    const std::string input = Trimmed(qd.Get_OpenFileName());
     if (input.empty()) return "quorvan.cap";
     std::filesystem::path path(input);
     path.replace_extension();
@@ -210,22 +212,23 @@ bool SavePcapFileAs(DecodeContext& ctx, const std::string& chosenName) {
     return !ec;
 }
 
-void ClickSaveWiresharkPcapFileAs(DecodeContext& ctx) {
+void ClickSaveWiresharkPcapFileAs(QuorvanDecoder& qd) {
+    DecodeContext& ctx = qd;
     platform::FileDialogRequest request;
     request.title = "Save Wireshark pcap File As";
-    request.fileName = ProposedPcapSaveName(ctx);
+    request.fileName = ProposedPcapSaveName(qd);
     request.filter = kPcapSaveFilter;
     request.confirmOverwrite = true;
-    const std::optional<std::string> chosen = ctx.Decoder().Ui().AskSaveFileName(request);
+    const std::optional<std::string> chosen = qd.Ui().AskSaveFileName(request);
     if (chosen) SavePcapFileAs(ctx, *chosen);
 }
 
-void ClickPcapToHex(DecodeContext& ctx) {
+void ClickPcapToHex(QuorvanDecoder& qd) {
     platform::FileDialogRequest request;
     request.title = "Convert Wireshark PCAP file to Hex";
     request.filter = kPcapOpenFilter;
-    const std::optional<std::string> chosen = ctx.Decoder().Ui().AskOpenFileName(request);
-    if (chosen) ConvertPcapFileToHex(ctx, *chosen);
+    const std::optional<std::string> chosen = qd.Ui().AskOpenFileName(request);
+    if (chosen) ConvertPcapFileToHex(qd, *chosen);
 }
 
 }  // namespace quorvan

@@ -29,22 +29,22 @@ bool HasMtp3HexExport(DecodeContext& ctx);
 bool HasSctpHexExport(DecodeContext& ctx);
 
 // Menu clicks.
-void ClickCreateWiresharkPcapFile(DecodeContext& ctx);
+void ClickCreateWiresharkPcapFile(QuorvanDecoder& qd);
 void ClickPcapLinkLayer(DecodeContext& ctx, std::int16_t linkType);
 // The name the save dialog proposes: "Clipboard.cap" after clipboard input,
 // else the input file without its extension and ".quorvan.cap", or
 // "quorvan.cap" without an input file.
-std::string ProposedPcapSaveName(DecodeContext& ctx);
+std::string ProposedPcapSaveName(QuorvanDecoder& qd);
 // Copies the capture file to the chosen name (an empty name: nothing);
 // false when nothing was copied. A failing copy is passed over silently.
 bool SavePcapFileAs(DecodeContext& ctx, const std::string& chosenName);
 
 // Decode > "Save Wireshark pcap File As...": the save dialog with the
 // proposed name, then the copy.
-void ClickSaveWiresharkPcapFileAs(DecodeContext& ctx);
+void ClickSaveWiresharkPcapFileAs(QuorvanDecoder& qd);
 // Tools > "Convert Wireshark PCAP file to Hex": the open dialog, then the
 // hex listing of the chosen file.
-void ClickPcapToHex(DecodeContext& ctx);
+void ClickPcapToHex(QuorvanDecoder& qd);
 
 // The argument vector that starts the viewer on the capture file.
 std::vector<std::string> PcapViewerArguments(DecodeContext& ctx);

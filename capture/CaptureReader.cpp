@@ -112,8 +112,13 @@ std::string FailureText(std::string text) {
 class CaptureReader {
   public:
     // The file stands at its start.
-    CaptureReader(DecodeContext& ctx, std::FILE* file, bool hex, std::string path)
-        : ctx_(ctx), hex_(hex), in_(file), size_(RegularFileSize(file)), path_(std::move(path)) {}
+    CaptureReader(QuorvanDecoder& qd, std::FILE* file, bool hex, std::string path)
+        : ctx_(qd),
+          progress_(qd.Progress()),
+          hex_(hex),
+          in_(file),
+          size_(RegularFileSize(file)),
+          path_(std::move(path)) {}
 
     void Run() {
         std::array<std::uint8_t, 24> head{};
@@ -713,7 +718,7 @@ class CaptureReader {
     }
 
     DecodeContext& ctx_;
-    DecodeProgress& progress_ = ctx_.Decoder().Progress();
+    DecodeProgress& progress_;
     bool hex_;
     std::FILE* in_;
     std::uint64_t size_;
@@ -827,8 +832,9 @@ OpenedCapture OpenCapture(const std::string& path) {
 
 }  // namespace
 
-void ReadCaptureFile(DecodeContext& ctx, const std::string& path, std::int16_t& hexFlag) {
-    ctx.Decoder().Set_OpenFileName(path);
+void ReadCaptureFile(QuorvanDecoder& qd, const std::string& path, std::int16_t& hexFlag) {
+    DecodeContext& ctx = qd;
+    qd.Set_OpenFileName(path);
     // A file that gives nothing to read is a failed run, not an empty result:
     // its line goes into the output and its box (stderr in a batch run).
     const OpenedCapture opened = OpenCapture(path);
@@ -839,7 +845,7 @@ void ReadCaptureFile(DecodeContext& ctx, const std::string& path, std::int16_t& 
         ctx.Reports().ReportFileFailure(FailureText(opened.problem), path);
         return;
     }
-    CaptureReader reader(ctx, opened.file.get(), hexFlag != 0, path);
+    CaptureReader reader(qd, opened.file.get(), hexFlag != 0, path);
     reader.Run();
 }
 
@@ -870,7 +876,8 @@ std::string GetByteArrayHex(std::span<const std::uint8_t> array, int index, int 
     return text;
 }
 
-void ConvertPcapFileToHex(DecodeContext& ctx, const std::string& path) {
+void ConvertPcapFileToHex(QuorvanDecoder& qd, const std::string& path) {
+    DecodeContext& ctx = qd;
     if (path.empty()) return;
     if (!FileExists(path)) {
         ctx.Reports().ShowMessage(
@@ -878,19 +885,19 @@ void ConvertPcapFileToHex(DecodeContext& ctx, const std::string& path) {
                                  platform::BoxIcon::None, platform::BoxAnswer::Ok});
         return;
     }
-    ctx.Decoder().StartNewSession();
+    qd.StartNewSession();
     ctx.Printer().SetOutputToFile(-1);
     ctx.Printer().DateAndTimeStamp();
     ctx.Printer().PrintPlain({});
     ctx.Printer().PrintPlain("Open File : " + path);
     ctx.Printer().PrintPlain({});
     std::int16_t hex = -1;
-    ReadCaptureFile(ctx, path, hex);
+    ReadCaptureFile(qd, path, hex);
     ctx.Printer().PrintPlain({});
     ctx.Printer().PrintPlain("Close File : " + path);
     ctx.Printer().PrintPlain({});
     ctx.Printer().SetOutputToFile(0);
-    ctx.Decoder().EndNewSession();
+    qd.EndNewSession();
 }
 
 }  // namespace quorvan

@@ -28,7 +28,7 @@ std::string GetByteArrayHex(std::span<const std::uint8_t> array, int index, int 
 // Tools > "Convert Wireshark PCAP file to Hex", after the open dialog: an
 // empty path does nothing; a missing file gives a box; otherwise one session
 // prints the file's packets as hex lines.
-void ConvertPcapFileToHex(DecodeContext& ctx, const std::string& path);
+void ConvertPcapFileToHex(QuorvanDecoder& qd, const std::string& path);
 inline constexpr const char* kPcapOpenFilter =
     "Pcap Files (*.pcap)|*.pcap|Cap Files (*.cap)|*.cap|All Files (*.*)|*.*";
 

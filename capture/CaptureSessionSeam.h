@@ -20,14 +20,14 @@ void InitPcapModule(DecodeContext& ctx);
 // Session start: export state, counters and hex-export file names.
 void ResetPcapSession(DecodeContext& ctx);
 // Session end: closes the capture file when open and reports its counts.
-void ClosePcapExport(DecodeContext& ctx);
+void ClosePcapExport(QuorvanDecoder& qd);
 // Decoder mode 2: decodes every packet of a capture file.
-void ReadCaptureFile(DecodeContext& ctx, const std::string& path, std::int16_t& hexFlag);
+void ReadCaptureFile(QuorvanDecoder& qd, const std::string& path, std::int16_t& hexFlag);
 
 // ---- ss7trace.log reader (mode 1) ----
 void InitSs7TraceModule(DecodeContext& ctx);
 void ResetSs7TraceSession(DecodeContext& ctx);
-void DecodeSs7TraceLine(DecodeContext& ctx, const std::string& line);
+void DecodeSs7TraceLine(QuorvanDecoder& qd, const std::string& line);
 // The input ended: a log whose messages no setup row took is reported.
 void FinishSs7TraceInput(DecodeContext& ctx);
 
@@ -37,15 +37,15 @@ bool AnalyzerTraceReaderExists(DecodeContext& ctx);
 void CreateAnalyzerTraceReader(DecodeContext& ctx);
 // Re-initialises the reader for a new input and keeps the stream.
 void StartAnalyzerTraceSession(DecodeContext& ctx, std::istream& input);
-void DecodeAnalyzerTraceLog(DecodeContext& ctx, const std::string& line);
+void DecodeAnalyzerTraceLog(QuorvanDecoder& qd, const std::string& line);
 // The input ended: a log of which nothing was decoded is reported.
 void FinishAnalyzerTraceInput(DecodeContext& ctx);
 
 // ---- Fennick and GPRS trace-log reader (mode 4) ----
 void LoadFennickConfig(DecodeContext& ctx);
 void ResetFennickTraceSession(DecodeContext& ctx);
-void DecodeFennickTraceLine(DecodeContext& ctx, const std::string& line);
+void DecodeFennickTraceLine(QuorvanDecoder& qd, const std::string& line);
 // The input ended: a log whose head lines no setup row took is reported.
-void FinishFennickTraceInput(DecodeContext& ctx);
+void FinishFennickTraceInput(QuorvanDecoder& qd);
 
 }  // namespace quorvan

@@ -67,13 +67,14 @@ bool Holds(std::string_view text, std::string_view part) {
 
 // A message whose data ends before it is complete: it is not decoded, and
 // the run has decoded less than its input holds.
-void ReportCutMessage(DecodeContext& ctx) {
+void ReportCutMessage(QuorvanDecoder& qd) {
+    DecodeContext& ctx = qd;
     ctx.Printer().PrintPlain({});
     ctx.Printer().PrintPlain(
         "Error : Message data ends before the message is complete. Message not decoded.");
     ctx.Printer().PrintPlain({});
     ctx.Reports().ReportFileFailure("log ends inside a message, message not decoded",
-                                    ctx.Decoder().Get_OpenFileName());
+                                    qd.Get_OpenFileName());
 }
 
 // A head line of one of the four kinds, whether or not a row names it.
@@ -338,7 +339,8 @@ void Kind1HeaderLine(FennickReader& r, std::string_view t) {
     }
 }
 
-void Kind1Line(DecodeContext& ctx, FennickReader& r, const std::string& line, std::string_view t) {
+void Kind1Line(QuorvanDecoder& qd, FennickReader& r, const std::string& line, std::string_view t) {
+    DecodeContext& ctx = qd;
     if (r.kind1Phase == 0) {
         Kind1HeaderLine(r, t);
         return;
@@ -346,7 +348,7 @@ void Kind1Line(DecodeContext& ctx, FennickReader& r, const std::string& line, st
     if (t.empty()) {
         if (r.part == r.partCount) {
             // The data ended before the octets its Size line gives.
-            if (r.count > 0 && r.count < r.size) ReportCutMessage(ctx);
+            if (r.count > 0 && r.count < r.size) ReportCutMessage(qd);
             r.count = 0;
             r.nextIndex = 0;
             r.routeKey = 0;
@@ -462,8 +464,9 @@ void StartKind1(DecodeContext& ctx, FennickReader& r, const FennickKindRow& row,
     r.direction = 2;
 }
 
-void StartMessage(DecodeContext& ctx, FennickReader& r, const FennickKindRow& row,
+void StartMessage(QuorvanDecoder& qd, FennickReader& r, const FennickKindRow& row,
                   const std::string& line) {
+    DecodeContext& ctx = qd;
     switch (row.kind) {
         case 1:
             StartKind1(ctx, r, row, line);
@@ -600,14 +603,15 @@ void ResetFennickTraceSession(DecodeContext& ctx) {
     ClearFennickTimeStampFresh(ctx);
 }
 
-void FinishFennickTraceInput(DecodeContext& ctx) {
+void FinishFennickTraceInput(QuorvanDecoder& qd) {
+    DecodeContext& ctx = qd;
     FennickReader& r = Reader(ctx);
     // A message still waiting for octets or for its last part.
     const bool cut = r.currentKind == 1                         ? r.count > 0 && r.count < r.size
                      : r.currentKind == 3 || r.currentKind == 4 ? r.nextIndex > 2
                                                                 : false;
     if (cut) {
-        ReportCutMessage(ctx);
+        ReportCutMessage(qd);
         r.currentKind = 0;
         r.count = 0;
         r.nextIndex = 0;
@@ -624,7 +628,8 @@ void FinishFennickTraceInput(DecodeContext& ctx) {
     r.rawSeen = false;
 }
 
-void DecodeFennickTraceLine(DecodeContext& ctx, const std::string& line) {
+void DecodeFennickTraceLine(QuorvanDecoder& qd, const std::string& line) {
+    DecodeContext& ctx = qd;
     FennickReader& r = Reader(ctx);
     const std::string t = config::Trim(line);
     if (t.starts_with("RECEIVED: ")) {
@@ -634,18 +639,18 @@ void DecodeFennickTraceLine(DecodeContext& ctx, const std::string& line) {
     }
     const auto& kinds = ctx.Module<FennickTables>().kinds;
     const std::string upper = config::Upper(line);
-    if (ctx.Decoder().GetRawDecodeMode()) r.rawSeen = true;
-    if (!ctx.Decoder().GetRawDecodeMode() && LooksLikeHeadLine(line, upper)) r.headSeen = true;
+    if (qd.GetRawDecodeMode()) r.rawSeen = true;
+    if (!qd.GetRawDecodeMode() && LooksLikeHeadLine(line, upper)) r.headSeen = true;
     for (const FennickKindRow& row : kinds) {
         if (Fits(row, line, upper)) {
-            StartMessage(ctx, r, row, line);
+            StartMessage(qd, r, row, line);
             r.headTaken = true;
             break;
         }
     }
     switch (r.currentKind) {
         case 1:
-            Kind1Line(ctx, r, line, t);
+            Kind1Line(qd, r, line, t);
             break;
         case 2:
             Kind2Line(ctx, r, line, t);

@@ -665,7 +665,8 @@ void ResetPcapSession(DecodeContext& ctx) {
 
 namespace {
 
-void CloseCaptureFile(DecodeContext& ctx) {
+void CloseCaptureFile(QuorvanDecoder& qd) {
+    DecodeContext& ctx = qd;
     PcapExportState& st = PcapState(ctx);
     if (!st.fileOpen) return;
     st.fileOpen = false;
@@ -686,7 +687,7 @@ void CloseCaptureFile(DecodeContext& ctx) {
         ctx.Reports().ShowMessage(platform::MessageBox{
             "No messages to output.\r\n\r\nWireshark capture file not created.", "",
             platform::BoxButtons::Ok, platform::BoxIcon::None, platform::BoxAnswer::Ok});
-    } else if (ctx.Decoder().GetReportResult()) {
+    } else if (qd.GetReportResult()) {
         ctx.Reports().ShowMessage(platform::MessageBox{
             "Wireshark capture file created.\r\n\r\nFile : " + st.run.capturePath +
                 "\r\n\r\nNumber of received messages : " + std::to_string(st.received) +
@@ -700,8 +701,9 @@ void CloseCaptureFile(DecodeContext& ctx) {
 
 // The menus follow at once, so that Save As and the viewer become usable
 // after a session that closed a capture file.
-void ClosePcapExport(DecodeContext& ctx) {
-    CloseCaptureFile(ctx);
+void ClosePcapExport(QuorvanDecoder& qd) {
+    DecodeContext& ctx = qd;
+    CloseCaptureFile(qd);
     UpdateWiresharkMenu(ctx);
 }
 

@@ -6,6 +6,7 @@
 #include "capture/CaptureReader.h"
 #include "capture/CaptureSessionSeam.h"
 #include "framework/DecodingSession.h"
+#include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
 
 namespace quorvan {
@@ -22,20 +23,20 @@ class Seam final : public CaptureSeam {
     }
     bool HasMtp3HexExport(DecodeContext& ctx) override { return ::quorvan::HasMtp3HexExport(ctx); }
     bool HasSctpHexExport(DecodeContext& ctx) override { return ::quorvan::HasSctpHexExport(ctx); }
-    void ClickCreateWiresharkPcapFile(DecodeContext& ctx) override {
-        ::quorvan::ClickCreateWiresharkPcapFile(ctx);
+    void ClickCreateWiresharkPcapFile(QuorvanDecoder& qd) override {
+        ::quorvan::ClickCreateWiresharkPcapFile(qd);
     }
     void ClickPcapLinkLayer(DecodeContext& ctx, std::int16_t linkType) override {
         ::quorvan::ClickPcapLinkLayer(ctx, linkType);
     }
-    std::string ProposedPcapSaveName(DecodeContext& ctx) override {
-        return ::quorvan::ProposedPcapSaveName(ctx);
+    std::string ProposedPcapSaveName(QuorvanDecoder& qd) override {
+        return ::quorvan::ProposedPcapSaveName(qd);
     }
     bool SavePcapFileAs(DecodeContext& ctx, const std::string& chosenName) override {
         return ::quorvan::SavePcapFileAs(ctx, chosenName);
     }
-    void ConvertPcapFileToHex(DecodeContext& ctx, const std::string& path) override {
-        ::quorvan::ConvertPcapFileToHex(ctx, path);
+    void ConvertPcapFileToHex(QuorvanDecoder& qd, const std::string& path) override {
+        ::quorvan::ConvertPcapFileToHex(qd, path);
     }
     void SetPcapExport(DecodeContext& ctx, bool on, std::string& statusText) override {
         ::quorvan::SetPcapExport(ctx, on, statusText);
@@ -59,7 +60,7 @@ class Seam final : public CaptureSeam {
     void SetExportMtp3Standard(DecodeContext& ctx, bool on) override {
         ::quorvan::SetExportMtp3Standard(ctx, on);
     }
-    void RunPcapViewer(DecodeContext& ctx) override { ::quorvan::RunPcapViewer(ctx); }
+    void RunPcapViewer(QuorvanDecoder& qd) override { ::quorvan::RunPcapViewer(qd); }
     void SetWiresharkAppPath(DecodeContext& ctx, const std::string& line) override {
         ::quorvan::SetWiresharkAppPath(ctx, line);
     }
@@ -97,15 +98,15 @@ class Seam final : public CaptureSeam {
     bool GetPcapExport(DecodeContext& ctx) override { return ::quorvan::GetPcapExport(ctx); }
     void InitPcapModule(DecodeContext& ctx) override { ::quorvan::InitPcapModule(ctx); }
     void ResetPcapSession(DecodeContext& ctx) override { ::quorvan::ResetPcapSession(ctx); }
-    void ClosePcapExport(DecodeContext& ctx) override { ::quorvan::ClosePcapExport(ctx); }
-    void ReadCaptureFile(DecodeContext& ctx, const std::string& path,
+    void ClosePcapExport(QuorvanDecoder& qd) override { ::quorvan::ClosePcapExport(qd); }
+    void ReadCaptureFile(QuorvanDecoder& qd, const std::string& path,
                          std::int16_t& hexFlag) override {
-        ::quorvan::ReadCaptureFile(ctx, path, hexFlag);
+        ::quorvan::ReadCaptureFile(qd, path, hexFlag);
     }
     void InitSs7TraceModule(DecodeContext& ctx) override { ::quorvan::InitSs7TraceModule(ctx); }
     void ResetSs7TraceSession(DecodeContext& ctx) override { ::quorvan::ResetSs7TraceSession(ctx); }
-    void DecodeSs7TraceLine(DecodeContext& ctx, const std::string& line) override {
-        ::quorvan::DecodeSs7TraceLine(ctx, line);
+    void DecodeSs7TraceLine(QuorvanDecoder& qd, const std::string& line) override {
+        ::quorvan::DecodeSs7TraceLine(qd, line);
     }
     bool AnalyzerTraceReaderExists(DecodeContext& ctx) override {
         return ::quorvan::AnalyzerTraceReaderExists(ctx);
@@ -116,17 +117,18 @@ class Seam final : public CaptureSeam {
     void StartAnalyzerTraceSession(DecodeContext& ctx, std::istream& input) override {
         ::quorvan::StartAnalyzerTraceSession(ctx, input);
     }
-    void DecodeAnalyzerTraceLog(DecodeContext& ctx, const std::string& line) override {
-        ::quorvan::DecodeAnalyzerTraceLog(ctx, line);
+    void DecodeAnalyzerTraceLog(QuorvanDecoder& qd, const std::string& line) override {
+        ::quorvan::DecodeAnalyzerTraceLog(qd, line);
     }
     void LoadFennickConfig(DecodeContext& ctx) override { ::quorvan::LoadFennickConfig(ctx); }
     void ResetFennickTraceSession(DecodeContext& ctx) override {
         ::quorvan::ResetFennickTraceSession(ctx);
     }
-    void DecodeFennickTraceLine(DecodeContext& ctx, const std::string& line) override {
-        ::quorvan::DecodeFennickTraceLine(ctx, line);
+    void DecodeFennickTraceLine(QuorvanDecoder& qd, const std::string& line) override {
+        ::quorvan::DecodeFennickTraceLine(qd, line);
     }
-    void FinishTraceInput(DecodeContext& ctx, std::int16_t decoderMode) override {
+    void FinishTraceInput(QuorvanDecoder& qd, std::int16_t decoderMode) override {
+        DecodeContext& ctx = qd;
         switch (static_cast<DecoderMode>(decoderMode)) {
             case DecoderMode::Ss7TraceLog:
                 ::quorvan::FinishSs7TraceInput(ctx);
@@ -136,7 +138,7 @@ class Seam final : public CaptureSeam {
                     ::quorvan::FinishAnalyzerTraceInput(ctx);
                 break;
             case DecoderMode::FennickTraceLog:
-                ::quorvan::FinishFennickTraceInput(ctx);
+                ::quorvan::FinishFennickTraceInput(qd);
                 break;
             default:
                 break;

@@ -90,15 +90,16 @@ void ReadValues(Ss7TraceMessage& m, std::string_view t) {
     }
 }
 
-void PassOn(DecodeContext& ctx, Ss7TraceMessage& m) {
+void PassOn(QuorvanDecoder& qd, Ss7TraceMessage& m) {
+    DecodeContext& ctx = qd;
     const bool native = ctx.Options().GetNativeMtpl3SpcLengthInSs7traceStatus();
     bool kept = false;
     if (!native) kept = ctx.Options().SetSs7trace24BitRoutingLabelStatus(m.row.routingLabel24Bit);
     bool endOfFile = false;
     bool callDecoding = true;
-    ctx.Decoder().WriteLineToDecoder(":RAW_DECODE_ON", endOfFile, callDecoding);
-    ctx.Decoder().RawDecode(m.direction == 1 ? ":DIR_IN" : ":DIR_OUT");
-    ctx.Decoder().RawDecode(StartKeywordOfOctetType(m.row.startOctetType));
+    qd.WriteLineToDecoder(":RAW_DECODE_ON", endOfFile, callDecoding);
+    qd.RawDecode(m.direction == 1 ? ":DIR_IN" : ":DIR_OUT");
+    qd.RawDecode(StartKeywordOfOctetType(m.row.startOctetType));
     std::string hex = std::move(m.hex);
     if (m.row.skipOctets > 0) {
         hex.erase(0, std::min(hex.size(), 2 * static_cast<std::size_t>(m.row.skipOctets)));
@@ -107,11 +108,11 @@ void PassOn(DecodeContext& ctx, Ss7TraceMessage& m) {
         ctx.Printer().PrintLine(
             "", "Error : Message longer than 4095 octets, truncated to 4095 octets.", "", 0);
     }
-    ctx.Decoder().RawDecode(hex);
-    ctx.Decoder().RawDecode("");
+    qd.RawDecode(hex);
+    qd.RawDecode("");
     endOfFile = false;
     callDecoding = true;
-    ctx.Decoder().WriteLineToDecoder(":RAW_DECODE_OFF", endOfFile, callDecoding);
+    qd.WriteLineToDecoder(":RAW_DECODE_OFF", endOfFile, callDecoding);
     m = Ss7TraceMessage{};
     if (!native) ctx.Options().SetSs7trace24BitRoutingLabelStatus(kept);
     ctx.Module<Ss7TraceInput>().passedOn = true;
@@ -193,16 +194,17 @@ void ParseSs7TraceTimeStamp(DecodeContext& ctx, std::string_view line) {
                       year + "-" + (number < 10 ? "0" : "") + std::to_string(number) + "-" + day);
 }
 
-void DecodeSs7TraceLine(DecodeContext& ctx, const std::string& line) {
+void DecodeSs7TraceLine(QuorvanDecoder& qd, const std::string& line) {
+    DecodeContext& ctx = qd;
     Ss7TraceMessage& m = ctx.Module<Ss7TraceMessage>();
     const std::string t = config::Trim(line);
-    if (ctx.Decoder().GetRawDecodeMode()) ctx.Module<Ss7TraceInput>().rawSeen = true;
+    if (qd.GetRawDecodeMode()) ctx.Module<Ss7TraceInput>().rawSeen = true;
     if (t.starts_with("RECEIVED: ") || t.starts_with("SENT: ")) {
         m = Ss7TraceMessage{};
         m.inMessage = true;
         m.direction = t.starts_with("RECEIVED: ") ? 1 : 2;
         ParseSs7TraceTimeStamp(ctx, t);
-        if (!ctx.Decoder().GetRawDecodeMode()) ctx.Module<Ss7TraceInput>().headSeen = true;
+        if (!qd.GetRawDecodeMode()) ctx.Module<Ss7TraceInput>().headSeen = true;
     }
     if (m.inMessage) {
         if (t.starts_with("Sender: ") && !m.senderSeen) {
@@ -226,7 +228,7 @@ void DecodeSs7TraceLine(DecodeContext& ctx, const std::string& line) {
             m.collecting = true;
             m.hex.clear();
         } else if (m.octetCount > 0) {
-            PassOn(ctx, m);
+            PassOn(qd, m);
         }
     } else if (m.collecting) {
         if (separated) ReadValues(m, t);

@@ -10,7 +10,7 @@
 namespace quorvan {
 namespace {
 
-using Apply = void (*)(DecodeContext&, const std::string&);
+using Apply = void (*)(QuorvanDecoder&, const std::string&);
 
 // A run or listing that no RESET line preceded opens the output itself, as
 // one after RESET does: without it the lines would find no open output.
@@ -25,53 +25,51 @@ struct Subcommand {
 };
 
 constexpr Subcommand kSubcommands[] = {
-    {"RESET", [](DecodeContext& ctx, const std::string&) { ResetDecodeSettings(ctx); }},
-    {"INPUT_DROSSET_HEX", [](DecodeContext& ctx, const std::string&) { SetInputFormat(ctx, 1); }},
-    {"INPUT_BIN", [](DecodeContext& ctx, const std::string&) { SetInputFormat(ctx, 2); }},
-    {"INPUT_HEX", [](DecodeContext& ctx, const std::string&) { SetInputFormat(ctx, 3); }},
+    {"RESET", [](QuorvanDecoder& qd, const std::string&) { ResetDecodeSettings(qd); }},
+    {"INPUT_DROSSET_HEX", [](QuorvanDecoder& qd, const std::string&) { SetInputFormat(qd, 1); }},
+    {"INPUT_BIN", [](QuorvanDecoder& qd, const std::string&) { SetInputFormat(qd, 2); }},
+    {"INPUT_HEX", [](QuorvanDecoder& qd, const std::string&) { SetInputFormat(qd, 3); }},
     {"INPUT_ORRIN_DROSSET_HEX",
-     [](DecodeContext& ctx, const std::string&) { SetInputFormat(ctx, 4); }},
-    {"BLOCK_SIZE_UNKNOWN", [](DecodeContext& ctx, const std::string&) { SetBlockLength(ctx, 0); }},
-    {"BLOCK_SIZE_2048", [](DecodeContext& ctx, const std::string&) { SetBlockLength(ctx, 1); }},
-    {"BLOCK_SIZE_4096", [](DecodeContext& ctx, const std::string&) { SetBlockLength(ctx, 2); }},
-    {"ASN1_MODULE",
-     [](DecodeContext& ctx, const std::string& a) {
-         SetAsn1ModuleFile(ctx, Asn1ModulePathArgument(a));
-     }},
+     [](QuorvanDecoder& qd, const std::string&) { SetInputFormat(qd, 4); }},
+    {"BLOCK_SIZE_UNKNOWN", [](QuorvanDecoder& qd, const std::string&) { SetBlockLength(qd, 0); }},
+    {"BLOCK_SIZE_2048", [](QuorvanDecoder& qd, const std::string&) { SetBlockLength(qd, 1); }},
+    {"BLOCK_SIZE_4096", [](QuorvanDecoder& qd, const std::string&) { SetBlockLength(qd, 2); }},
+    {"ASN1_MODULE", [](QuorvanDecoder& qd,
+                       const std::string& a) { SetAsn1ModuleFile(qd, Asn1ModulePathArgument(a)); }},
     {"INPUT_FILE",
-     [](DecodeContext& ctx, const std::string& a) {
-         SetInputSource(ctx, InputFilePathArgument(a), false);
+     [](QuorvanDecoder& qd, const std::string& a) {
+         SetInputSource(qd, InputFilePathArgument(a), false);
      }},
     {"INPUT_USER",
-     [](DecodeContext& ctx, const std::string& a) { SetInputUser(ctx, a == "TT" ? 1 : 2); }},
+     [](QuorvanDecoder& qd, const std::string& a) { SetInputUser(qd, a == "TT" ? 1 : 2); }},
     {"INPUT_MODE_CLIPBOARD",
-     [](DecodeContext& ctx, const std::string&) { SetInputSource(ctx, "", true); }},
-    {"INPUT_MODE_FILE", [](DecodeContext&, const std::string&) {}},
+     [](QuorvanDecoder& qd, const std::string&) { SetInputSource(qd, "", true); }},
+    {"INPUT_MODE_FILE", [](QuorvanDecoder&, const std::string&) {}},
     {"INTERPRET_ASN1_ON",
-     [](DecodeContext& ctx, const std::string&) { SetInterpretAsn1(ctx, true); }},
+     [](QuorvanDecoder& qd, const std::string&) { SetInterpretAsn1(qd, true); }},
     {"INTERPRET_ASN1_OFF",
-     [](DecodeContext& ctx, const std::string&) { SetInterpretAsn1(ctx, false); }},
+     [](QuorvanDecoder& qd, const std::string&) { SetInterpretAsn1(qd, false); }},
     {"DECODE_TAG_DATA_ON",
-     [](DecodeContext& ctx, const std::string&) { SetDecodeTagData(ctx, true); }},
+     [](QuorvanDecoder& qd, const std::string&) { SetDecodeTagData(qd, true); }},
     {"DECODE_TAG_DATA_OFF",
-     [](DecodeContext& ctx, const std::string&) { SetDecodeTagData(ctx, false); }},
-    {"PRINT_HEX_ON", [](DecodeContext& ctx, const std::string&) { SetPrintHex(ctx, true); }},
-    {"PRINT_HEX_OFF", [](DecodeContext& ctx, const std::string&) { SetPrintHex(ctx, false); }},
+     [](QuorvanDecoder& qd, const std::string&) { SetDecodeTagData(qd, false); }},
+    {"PRINT_HEX_ON", [](QuorvanDecoder& qd, const std::string&) { SetPrintHex(qd, true); }},
+    {"PRINT_HEX_OFF", [](QuorvanDecoder& qd, const std::string&) { SetPrintHex(qd, false); }},
     {"PRINT_RAW_ASN1_ON",
-     [](DecodeContext& ctx, const std::string&) { SetPrintRawAsn1(ctx, true); }},
+     [](QuorvanDecoder& qd, const std::string&) { SetPrintRawAsn1(qd, true); }},
     {"PRINT_RAW_ASN1_OFF",
-     [](DecodeContext& ctx, const std::string&) { SetPrintRawAsn1(ctx, false); }},
+     [](QuorvanDecoder& qd, const std::string&) { SetPrintRawAsn1(qd, false); }},
     {"START_DECODING",
-     [](DecodeContext& ctx, const std::string&) {
-         OwnOutputBeforeAnyReset(ctx);
-         RunDecodeSession(ctx);
-         ResetDecodeSettings(ctx);
+     [](QuorvanDecoder& qd, const std::string&) {
+         OwnOutputBeforeAnyReset(qd);
+         RunDecodeSession(qd);
+         ResetDecodeSettings(qd);
      }},
     {"RAW_BINARY_ASN1",
-     [](DecodeContext& ctx, const std::string& a) {
-         OwnOutputBeforeAnyReset(ctx);
-         GetDravelRecordDecoders().PrintRawBinaryAsn1File(ctx, InputFilePathArgument(a));
-         ResetDecodeSettings(ctx);
+     [](QuorvanDecoder& qd, const std::string& a) {
+         OwnOutputBeforeAnyReset(qd);
+         GetDravelRecordDecoders().PrintRawBinaryAsn1File(qd, InputFilePathArgument(a));
+         ResetDecodeSettings(qd);
      }},
 };
 
@@ -106,19 +104,19 @@ std::string InputFilePathArgument(const std::string& argument) {
     return ProgramFolderText() + "\\" + argument;
 }
 
-void ParseDecodeAsn1BerCommand(DecodeContext& ctx, const std::string& token1,
+void ParseDecodeAsn1BerCommand(QuorvanDecoder& qd, const std::string& token1,
                                const std::string& token2, const std::string& token3) {
     if (token1 != ":DECODE_ASN1_BER") {
-        ConfigErrorBox(ctx, token1);
+        ConfigErrorBox(qd, token1);
         return;
     }
     for (const Subcommand& s : kSubcommands) {
         if (s.word == token2) {
-            s.apply(ctx, token3);
+            s.apply(qd, token3);
             return;
         }
     }
-    ConfigErrorBox(ctx, token2);
+    ConfigErrorBox(qd, token2);
 }
 
 }  // namespace quorvan

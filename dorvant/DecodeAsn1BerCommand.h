@@ -13,7 +13,7 @@ class QuorvanDecoder;
 // compared exactly, case counting), token 3 the argument (a path or a user
 // word; may be empty). An unknown keyword or subcommand shows the box
 // "Error : DRAVEL config error. Token = " with it and changes nothing.
-void ParseDecodeAsn1BerCommand(DecodeContext& ctx, const std::string& token1,
+void ParseDecodeAsn1BerCommand(QuorvanDecoder& qd, const std::string& token1,
                                const std::string& token2, const std::string& token3);
 
 // The path rules of the arguments: an argument holding ":" or beginning

@@ -138,7 +138,7 @@ class DorvantMain {
     void SetDefaultSettings();
     // The ":DECODE_ASN1_BER" lines of settings and scripts go here; by
     // default to the command parser of the decoding run.
-    using Asn1BerCommandRunner = std::function<void(DecodeContext&, const std::string&,
+    using Asn1BerCommandRunner = std::function<void(QuorvanDecoder&, const std::string&,
                                                     const std::string&, const std::string&)>;
     void SetAsn1BerCommandRunner(Asn1BerCommandRunner runner);
 

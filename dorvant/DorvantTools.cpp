@@ -17,25 +17,27 @@ std::string RawListingModule(const DorvantOptions& options) {
                                                                    : std::string();
 }
 
-void DecodeRawBinaryAsn1File(DecodeContext& ctx, const std::string& path,
+void DecodeRawBinaryAsn1File(QuorvanDecoder& qd, const std::string& path,
                              const std::string& moduleFile) {
+    DecodeContext& ctx = qd;
     // The raw listing labels nothing; the module is only handed along.
     (void)moduleFile;
     DravelSettings& settings = Dravel(ctx).settings;
     const bool own = settings.ownOutput;
     settings.ownOutput = true;
-    GetDravelRecordDecoders().PrintRawBinaryAsn1File(ctx, path);
+    GetDravelRecordDecoders().PrintRawBinaryAsn1File(qd, path);
     settings.ownOutput = own;
 }
 
-void PrintSampleAsn1DecodedData(DecodeContext& ctx, const std::string& path) {
+void PrintSampleAsn1DecodedData(QuorvanDecoder& qd, const std::string& path) {
+    DecodeContext& ctx = qd;
     constexpr int kSampleTags = 100;
     ctx.Printer().SetOutputToFile(-1);
     ctx.Printer().DateAndTimeStamp();
     ctx.Printer().PrintPlain("");
     ctx.Printer().PrintPlain("Open file : " + path);
     ctx.Printer().PrintPlain("");
-    ctx.Decoder().Set_OpenFileName(path);
+    qd.Set_OpenFileName(path);
     {
         DecoderAsn1Host host(ctx);
         std::ifstream file(NativePath(path), std::ios::binary);

@@ -18,11 +18,11 @@ std::string RawListingModule(const DorvantOptions& options);
 
 // "Raw ASN.1 Decoding of Binary File": every tag of the file, raw, in an
 // output of its own.
-void DecodeRawBinaryAsn1File(DecodeContext& ctx, const std::string& path,
+void DecodeRawBinaryAsn1File(QuorvanDecoder& qd, const std::string& path,
                              const std::string& moduleFile);
 
 // "Print Sample ASN.1 Decoded Data": the first 100 tags of the file, raw,
 // between "Open file : " and "Close file : " lines.
-void PrintSampleAsn1DecodedData(DecodeContext& ctx, const std::string& path);
+void PrintSampleAsn1DecodedData(QuorvanDecoder& qd, const std::string& path);
 
 }  // namespace quorvan

@@ -80,8 +80,8 @@ DravelState& Dravel(DecodeContext& ctx) {
     return ctx.Module<DravelState>();
 }
 
-DravelRun::DravelRun(DecodeContext& context)
-    : ctx(context), host(std::make_unique<DecoderAsn1Host>(context)) {}
+DravelRun::DravelRun(QuorvanDecoder& qd)
+    : session(qd), ctx(qd), host(std::make_unique<DecoderAsn1Host>(ctx)) {}
 
 DravelRun::~DravelRun() = default;
 
@@ -211,8 +211,9 @@ std::vector<std::string> ListWildcardFiles(const std::string& path) {
 
 // ---- Clipboard text ----
 
-std::string WriteClipboardTextFile(DecodeContext& ctx) {
-    const std::optional<std::string> text = ctx.Decoder().Ui().ClipboardText();
+std::string WriteClipboardTextFile(QuorvanDecoder& qd) {
+    DecodeContext& ctx = qd;
+    const std::optional<std::string> text = qd.Ui().ClipboardText();
     if (!text) {
         DravelBox(ctx, "Non TEXT data in clipboard");
         return {};
@@ -229,10 +230,11 @@ std::string WriteClipboardTextFile(DecodeContext& ctx) {
     return path;
 }
 
-std::string SaveClipboardText(DecodeContext& ctx) {
-    std::string path = WriteClipboardTextFile(ctx);
+std::string SaveClipboardText(QuorvanDecoder& qd) {
+    DecodeContext& ctx = qd;
+    std::string path = WriteClipboardTextFile(qd);
     if (path.empty()) return path;
-    ctx.Decoder().SetClipBoard(true);
+    qd.SetClipBoard(true);
     PrintBlankAround(ctx, "Start reading data from CLIPBOARD");
     return path;
 }
@@ -247,7 +249,8 @@ void FinishClipboardInput(DecodeContext& ctx, const std::string& path) {
 
 // ---- The run ----
 
-void RunDecodeSession(DecodeContext& ctx) {
+void RunDecodeSession(QuorvanDecoder& qd) {
+    DecodeContext& ctx = qd;
     DravelState& state = Dravel(ctx);
     DravelSettings& s = state.settings;
     if (s.ownOutput) {
@@ -257,10 +260,10 @@ void RunDecodeSession(DecodeContext& ctx) {
     state.moduleLoaded = false;
     state.moduleVerified = false;
 
-    DravelRun run(ctx);
+    DravelRun run(qd);
     std::vector<std::string> inputs;
     if (s.clipboardInput) {
-        std::vector<std::string> copied = ctx.Decoder().Ui().ClipboardFiles();
+        std::vector<std::string> copied = qd.Ui().ClipboardFiles();
         if (!copied.empty()) {
             if (copied.size() > 1) {
                 PrintListLines(ctx, copied);
@@ -268,9 +271,9 @@ void RunDecodeSession(DecodeContext& ctx) {
             }
             s.clipboardInput = false;
             inputs = std::move(copied);
-        } else if (ctx.Decoder().Ui().ClipboardText()) {
+        } else if (qd.Ui().ClipboardText()) {
             inputs.emplace_back();
-            state.clipboardFile = SaveClipboardText(ctx);
+            state.clipboardFile = SaveClipboardText(qd);
         } else {
             DravelBox(ctx, "Error : Can not decode clipboard");
         }
@@ -304,7 +307,7 @@ void RunDecodeSession(DecodeContext& ctx) {
                 ++state.lastRun.inputsMissing;
                 continue;
             }
-            ctx.Decoder().Set_OpenFileName(s.inputPath);
+            qd.Set_OpenFileName(s.inputPath);
         }
         const bool savedPrintValues = ctx.Printer().printDecodedInterpretedValues();
         ctx.Printer().SetPrintDecodedInterpretedValues(s.decodeTagData);

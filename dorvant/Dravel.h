@@ -52,7 +52,7 @@ struct DravelSettings {
 // One run's ASN.1 objects and module memory, created at the first input that
 // needs them and kept to the end of the run.
 struct DravelRun {
-    explicit DravelRun(DecodeContext& ctx);
+    explicit DravelRun(QuorvanDecoder& qd);
     ~DravelRun();
     DravelRun(const DravelRun&) = delete;
     DravelRun& operator=(const DravelRun&) = delete;
@@ -67,6 +67,9 @@ struct DravelRun {
     // The run's BER tag list.
     CASN1& TagList();
 
+    // The session the run decodes in (its clipboard, the name of the file
+    // being decoded) and the decoding context its records are decoded with.
+    QuorvanDecoder& session;
     DecodeContext& ctx;
     std::unique_ptr<DecoderAsn1Host> host;
     std::unique_ptr<CASN1MOD> modules;
@@ -100,7 +103,7 @@ class DravelRecordDecoders {
     // (DravelRun::records), so that an input that gave none is reported.
     virtual bool CountsRecords() const = 0;
     // ":DECODE_ASN1_BER RAW_BINARY_ASN1": every BER tag of a binary file.
-    virtual void PrintRawBinaryAsn1File(DecodeContext& ctx, const std::string& path) = 0;
+    virtual void PrintRawBinaryAsn1File(QuorvanDecoder& qd, const std::string& path) = 0;
 };
 // The record decoders before they are installed: no format decodes
 // anything, and no record is counted.
@@ -109,7 +112,7 @@ class NoRecordDecoders : public DravelRecordDecoders {
     void DecodeInputFile(DravelRun&) override {}
     void DecodeOrrinDrossetHexDump(DravelRun&) override {}
     bool CountsRecords() const override { return false; }
-    void PrintRawBinaryAsn1File(DecodeContext&, const std::string&) override {}
+    void PrintRawBinaryAsn1File(QuorvanDecoder&, const std::string&) override {}
 };
 
 // Installs the record decoders (process-wide; nullptr restores the ones
@@ -176,7 +179,7 @@ void SetConversionOutputFile(DecodeContext& ctx, const std::string& path);
 void InitDravelModule(DecodeContext& ctx);
 
 // One decoding run with the current settings.
-void RunDecodeSession(DecodeContext& ctx);
+void RunDecodeSession(QuorvanDecoder& qd);
 
 // The ordinary files that a path matches whose file name may hold "*" and
 // "?" (compared without regard to case), sorted by name; "\" and "/" both
@@ -187,11 +190,11 @@ std::vector<std::string> ListWildcardFiles(const std::string& path);
 // Clipboard text runs: the text saved to TEMP/CLIPBOARD.TXT (its path, empty
 // when the clipboard holds no text or empty text, with a box), and the
 // lines and clean-up after it was decoded.
-std::string SaveClipboardText(DecodeContext& ctx);
+std::string SaveClipboardText(QuorvanDecoder& qd);
 // The clipboard text with two line breaks added, written to
 // TEMP/CLIPBOARD.TXT; its path, or empty (with the box) when the clipboard
 // holds no text or empty text.
-std::string WriteClipboardTextFile(DecodeContext& ctx);
+std::string WriteClipboardTextFile(QuorvanDecoder& qd);
 void FinishClipboardInput(DecodeContext& ctx, const std::string& path);
 
 }  // namespace quorvan

@@ -63,13 +63,14 @@ bool TrackDrossetPrintoutState(DecodeContext& ctx, std::string_view line, int& s
     return false;
 }
 
-std::int64_t ConvertHexTextToBinary(DecodeContext& ctx, bool drosset) {
+std::int64_t ConvertHexTextToBinary(QuorvanDecoder& qd, bool drosset) {
+    DecodeContext& ctx = qd;
     const DravelSettings& s = Dravel(ctx).settings;
     std::ofstream out(ResolvePathString(s.conversionOutputFile),
                       std::ios::binary | std::ios::trunc);
     std::string clipboardPath;
     if (s.clipboardInput) {
-        clipboardPath = WriteClipboardTextFile(ctx);
+        clipboardPath = WriteClipboardTextFile(qd);
         if (clipboardPath.empty()) return 0;
     }
     std::int64_t written = 0;
@@ -168,19 +169,20 @@ std::int64_t ConvertOrrinDrossetHexDump(DecodeContext& ctx, const std::string& i
     return written;
 }
 
-std::int64_t ConvertInputFile(DecodeContext& ctx, bool report) {
+std::int64_t ConvertInputFile(QuorvanDecoder& qd, bool report) {
+    DecodeContext& ctx = qd;
     const DravelSettings& s = Dravel(ctx).settings;
     if (s.conversionOutputFile.empty()) return 0;
     std::int64_t written = 0;
     switch (static_cast<DravelInputFormat>(s.inputFormat)) {
         case DravelInputFormat::kDrossetHex:
-            written = ConvertHexTextToBinary(ctx, true);
+            written = ConvertHexTextToBinary(qd, true);
             break;
         case DravelInputFormat::kBinary:
             written = ConvertBinaryToHexText(ctx, 32);
             break;
         case DravelInputFormat::kHexOctets:
-            written = ConvertHexTextToBinary(ctx, false);
+            written = ConvertHexTextToBinary(qd, false);
             break;
         case DravelInputFormat::kOrrinDrossetHex:
             return ConvertOrrinDrossetHexDump(ctx, s.inputPath, s.conversionOutputFile, report);

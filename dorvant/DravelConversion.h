@@ -15,11 +15,11 @@ class QuorvanDecoder;
 
 // Converts by the input format; with `report` a box tells the octets
 // written. The answer is the octets written (read, for binary input).
-std::int64_t ConvertInputFile(DecodeContext& ctx, bool report);
+std::int64_t ConvertInputFile(QuorvanDecoder& qd, bool report);
 
 // Hex text to binary: with `drosset` only the data lines of a hex printout,
 // else every line. Reads the input path, or the clipboard text.
-std::int64_t ConvertHexTextToBinary(DecodeContext& ctx, bool drosset);
+std::int64_t ConvertHexTextToBinary(QuorvanDecoder& qd, bool drosset);
 // Binary to lines of `octetsPerLine` hex octets, each octet a blank and two
 // upper-case digits; two empty lines after each fixed block.
 std::int64_t ConvertBinaryToHexText(DecodeContext& ctx, int octetsPerLine);

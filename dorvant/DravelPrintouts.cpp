@@ -175,7 +175,7 @@ void DecodeOrrinDrossetHexDump(DravelRun& run) {
 void DecodeClipboardText(DravelRun& run) {
     DecodeContext& ctx = run.ctx;
     DravelState& state = Dravel(ctx);
-    const std::optional<std::string> text = ctx.Decoder().Ui().ClipboardText();
+    const std::optional<std::string> text = run.session.Ui().ClipboardText();
     if (!text) {
         DravelBox(ctx, "Non TEXT data in clipboard");
         return;

@@ -589,7 +589,7 @@ void DravelRecordReaders::DecodeInputFile(DravelRun& run) {
         DecodeClipboardText(run);
         return;
     }
-    ctx.Decoder().SetClipBoard(s.clipboardInput);
+    run.session.SetClipBoard(s.clipboardInput);
     const std::string path = ResolvePathString(s.inputPath);
     const auto format = static_cast<DravelInputFormat>(s.inputFormat);
     const auto blockLength = static_cast<DravelBlockLength>(s.blockLength);
@@ -649,14 +649,15 @@ void DravelRecordReaders::DecodeOrrinDrossetHexDump(DravelRun& run) {
     quorvan::DecodeOrrinDrossetHexDump(run);
 }
 
-void DravelRecordReaders::PrintRawBinaryAsn1File(DecodeContext& ctx, const std::string& path) {
+void DravelRecordReaders::PrintRawBinaryAsn1File(QuorvanDecoder& qd, const std::string& path) {
+    DecodeContext& ctx = qd;
     const bool own = Dravel(ctx).settings.ownOutput;
     if (own) {
         ctx.Printer().SetOutputToFile(-1);
         ctx.Printer().DateAndTimeStamp();
     }
     PrintBlankAround(ctx, "Open file : " + path);
-    ctx.Decoder().Set_OpenFileName(path);
+    qd.Set_OpenFileName(path);
     {
         DecoderAsn1Host host(ctx);
         std::ifstream file(ResolvePathString(path), std::ios::binary);

@@ -17,7 +17,7 @@ class DravelRecordReaders final : public DravelRecordDecoders {
     void DecodeInputFile(DravelRun& run) override;
     bool CountsRecords() const override { return true; }
     void DecodeOrrinDrossetHexDump(DravelRun& run) override;
-    void PrintRawBinaryAsn1File(DecodeContext& ctx, const std::string& path) override;
+    void PrintRawBinaryAsn1File(QuorvanDecoder& qd, const std::string& path) override;
 };
 
 // One line of hex-octet input: a blank line ends the gathered record, other

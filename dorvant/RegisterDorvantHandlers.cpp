@@ -10,9 +10,9 @@ namespace {
 // Quorvan's configuration hands its ":DECODE_ASN1_BER" lines to the driver.
 class Seam final : public DorvantSeam {
   public:
-    void ParseDecodeAsn1BerCommand(DecodeContext& ctx, const std::string& token1,
+    void ParseDecodeAsn1BerCommand(QuorvanDecoder& qd, const std::string& token1,
                                    const std::string& token2, std::string& token3) override {
-        ::quorvan::ParseDecodeAsn1BerCommand(ctx, token1, token2, token3);
+        ::quorvan::ParseDecodeAsn1BerCommand(qd, token1, token2, token3);
     }
 };
 

@@ -1,7 +1,5 @@
 #include "framework/DecodeContext.h"
 
-#include <cassert>
-
 #include "framework/QuorvanDecoder.h"
 
 namespace quorvan {
@@ -31,13 +29,6 @@ DecodeContext::DecodeContext(QuorvanDecoder& qd)
                                 .hub = qd,
                                 .services = qd,
                                 .modules = qd.modules_,
-                                .reports = qd.reports_}) {
-    whole_ = &qd;
-}
-
-QuorvanDecoder& DecodeContext::Decoder() const {
-    assert(whole_ != nullptr && "a context built from its parts has no whole decoder");
-    return *whole_;
-}
+                                .reports = qd.reports_}) {}
 
 }  // namespace quorvan

@@ -5,7 +5,10 @@
 // around it (DecodeReports). A context is built from these parts alone, so a
 // test or a worker thread makes one without a whole decoder; the decoder
 // makes its own from its components and turns into it wherever a context is
-// asked for.
+// asked for. The session, its input readers, the configuration and the window
+// are no part of a context: code that feeds the session lines or runs it (the
+// trace readers and printouts, Dorvant, the windows) is handed the
+// QuorvanDecoder itself.
 #pragma once
 
 #include "framework/DecodeReports.h"
@@ -54,7 +57,8 @@ class DecodeContext {
     DispatchHub& Hub() const { return hub_; }
     // Nested decodes and the address decoders every protocol shares.
     ProtocolServices& Services() const { return services_; }
-    // Boxes, the input line number, questions asked once a session.
+    // What the decoder asks of the session: boxes, the input line number,
+    // questions asked once a session, the dialogs' user interface.
     DecodeReports& Reports() const { return reports_; }
 
     // A protocol module's own state (see ModuleStore).
@@ -71,12 +75,6 @@ class DecodeContext {
         return modules_.Used<T>();
     }
 
-    // The whole decoder (session, input readers, configuration, window),
-    // for the input readers, the printouts of trace files, the script host
-    // and the windows, which feed it lines and run its session. Only the
-    // context of a QuorvanDecoder has one; decoders ask Reports() instead.
-    QuorvanDecoder& Decoder() const;
-
   private:
     OctetBuffer& buffer_;
     OutputPrinter& printer_;
@@ -86,7 +84,6 @@ class DecodeContext {
     ProtocolServices& services_;
     ModuleStore& modules_;
     DecodeReports& reports_;
-    QuorvanDecoder* whole_ = nullptr;  // null: built from its parts alone
 };
 
 }  // namespace quorvan

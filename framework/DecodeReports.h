@@ -1,9 +1,10 @@
 // What a decoder asks of the session around it: a box for the user, the
 // number of the input line being decoded, the switches of error boxes, the
 // error log, the questions a decoder asks the user (most of them once a
-// session), and the reports of a table file that could not be read. The decoding session answers
-// them; a test or a worker gives a small one of its own. A batch run answers every box and question
-// with its default at once.
+// session), the user interface of its module and para-file dialogs, and the
+// reports of a table file that could not be read or a run that failed. The
+// decoding session answers them; a test or a worker gives a small one of its
+// own. A batch run answers every box and question with its default at once.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,8 @@ class DecodeReports {
     virtual bool ReportErrors() const = 0;
     // Whether faults of user scripts are reported in boxes too.
     virtual bool ReportScriptErrors() const = 0;
+    // A script switches the boxes of its faults on or off.
+    virtual void SetReportScriptErrors(bool on) = 0;
     // Adds a line to the session's error log.
     virtual void LogError(std::string_view text) = 0;
     // The number of the decoding session: what is asked once a session is
@@ -52,6 +55,22 @@ class DecodeReports {
     virtual void ReportFileFailure(const std::string& what, const std::string& name) = 0;
     // An input of which nothing could be decoded.
     virtual void ReportNothingDecoded(const std::string& text) = 0;
+    // A fault whose box was shown already leaves the run's result
+    // incomplete: a batch run ends with a failure.
+    virtual void MarkRunFailed() = 0;
+    // The file being decoded, which the session's reports and exports name.
+    virtual void NoteInputFile(const std::string& path) = 0;
+    // The user interface of the dialogs a decoder or its script opens (a
+    // module or para file to choose, the output pane to clear); one that
+    // answers nothing where nobody can be asked.
+    virtual platform::UserInterface& Ui() = 0;
+    // The session's input, for a script that decodes it line by line: the
+    // next line ("" past the end), whether the input is used up, a line fed
+    // to the line router as if read, and a line for the raw-decode reader.
+    virtual std::string NextInputLine() = 0;
+    virtual bool EndOfInput() = 0;
+    virtual void WriteInputLine(const std::string& line) = 0;
+    virtual void RawDecodeLine(const std::string& line) = 0;
     // The full path of the user script of that name.
     virtual std::string UserScriptPath(std::string_view name) const = 0;
 };

@@ -29,6 +29,10 @@ bool QuorvanDecoder::SessionReports::ReportScriptErrors() const {
     return qd_.GetReportScriptError();
 }
 
+void QuorvanDecoder::SessionReports::SetReportScriptErrors(bool on) {
+    qd_.SetReportScriptError(on);
+}
+
 void QuorvanDecoder::SessionReports::LogError(std::string_view text) {
     qd_.DecodingSession::LogError(text);
 }
@@ -69,6 +73,34 @@ void QuorvanDecoder::SessionReports::ReportFileFailure(const std::string& what,
 
 void QuorvanDecoder::SessionReports::ReportNothingDecoded(const std::string& text) {
     qd_.DecodingSession::ReportNothingDecoded(text);
+}
+
+void QuorvanDecoder::SessionReports::MarkRunFailed() {
+    qd_.MarkRunFailed();
+}
+
+void QuorvanDecoder::SessionReports::NoteInputFile(const std::string& path) {
+    qd_.Set_OpenFileName(path);
+}
+
+platform::UserInterface& QuorvanDecoder::SessionReports::Ui() {
+    return qd_.Ui();
+}
+
+std::string QuorvanDecoder::SessionReports::NextInputLine() {
+    return qd_.GetInputLine();
+}
+
+bool QuorvanDecoder::SessionReports::EndOfInput() {
+    return qd_.EndOfInput();
+}
+
+void QuorvanDecoder::SessionReports::WriteInputLine(const std::string& line) {
+    qd_.WriteLineToDecoder(line, false);
+}
+
+void QuorvanDecoder::SessionReports::RawDecodeLine(const std::string& line) {
+    qd_.RawDecode(line);
 }
 
 std::string QuorvanDecoder::SessionReports::UserScriptPath(std::string_view name) const {

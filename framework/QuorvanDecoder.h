@@ -83,6 +83,7 @@ class QuorvanDecoder : public OctetBuffer,
         std::int32_t InputLineNumber() const override;
         bool ReportErrors() const override;
         bool ReportScriptErrors() const override;
+        void SetReportScriptErrors(bool on) override;
         void LogError(std::string_view text) override;
         std::uint64_t SessionNumber() const override;
         std::optional<platform::SccpUserAnswer> AskSccpUser(
@@ -97,6 +98,13 @@ class QuorvanDecoder : public OctetBuffer,
             const platform::Is41ModuleRequest& request) override;
         void ReportFileFailure(const std::string& what, const std::string& name) override;
         void ReportNothingDecoded(const std::string& text) override;
+        void MarkRunFailed() override;
+        void NoteInputFile(const std::string& path) override;
+        platform::UserInterface& Ui() override;
+        std::string NextInputLine() override;
+        bool EndOfInput() override;
+        void WriteInputLine(const std::string& line) override;
+        void RawDecodeLine(const std::string& line) override;
         std::string UserScriptPath(std::string_view name) const override;
 
       private:

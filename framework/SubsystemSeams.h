@@ -6,6 +6,10 @@
 // the whole of its interface, and a program whose subsystem left its seam
 // unset stops at start-up (MissingSeams). The decoders of the next layer are
 // reached through the hand-off registries instead (framework/Handoff.h).
+// A service is handed the decoding context, unless it feeds the session
+// lines, runs it or asks its input or configuration (the trace readers and
+// printouts, the window's capture items, Dorvant's command): that one is
+// handed the QuorvanDecoder itself.
 #pragma once
 
 #include <cstdint>
@@ -91,7 +95,7 @@ class CaptureSeam {
     virtual void SetSaveMtp3Hex(DecodeContext& ctx, bool on) = 0;
     virtual void SetDisplayHex(DecodeContext& ctx, bool on) = 0;
     virtual void SetExportMtp3Standard(DecodeContext& ctx, bool on) = 0;
-    virtual void RunPcapViewer(DecodeContext& ctx) = 0;
+    virtual void RunPcapViewer(QuorvanDecoder& qd) = 0;
     virtual void SetWiresharkAppPath(DecodeContext& ctx, const std::string& line) = 0;
     virtual void SetPcapFileName(DecodeContext& ctx, const std::string& line) = 0;
     virtual void AnalyzerTraceSaveSetupString(DecodeContext& ctx, const std::string& line) = 0;
@@ -107,34 +111,34 @@ class CaptureSeam {
     virtual bool GetPcapExport(DecodeContext& ctx) = 0;
     virtual void InitPcapModule(DecodeContext& ctx) = 0;
     virtual void ResetPcapSession(DecodeContext& ctx) = 0;
-    virtual void ClosePcapExport(DecodeContext& ctx) = 0;
-    virtual void ReadCaptureFile(DecodeContext& ctx, const std::string& path,
+    virtual void ClosePcapExport(QuorvanDecoder& qd) = 0;
+    virtual void ReadCaptureFile(QuorvanDecoder& qd, const std::string& path,
                                  std::int16_t& hexFlag) = 0;
     virtual void InitSs7TraceModule(DecodeContext& ctx) = 0;
     virtual void ResetSs7TraceSession(DecodeContext& ctx) = 0;
-    virtual void DecodeSs7TraceLine(DecodeContext& ctx, const std::string& line) = 0;
+    virtual void DecodeSs7TraceLine(QuorvanDecoder& qd, const std::string& line) = 0;
     virtual bool AnalyzerTraceReaderExists(DecodeContext& ctx) = 0;
     virtual void CreateAnalyzerTraceReader(DecodeContext& ctx) = 0;
     virtual void StartAnalyzerTraceSession(DecodeContext& ctx, std::istream& input) = 0;
-    virtual void DecodeAnalyzerTraceLog(DecodeContext& ctx, const std::string& line) = 0;
+    virtual void DecodeAnalyzerTraceLog(QuorvanDecoder& qd, const std::string& line) = 0;
     virtual void LoadFennickConfig(DecodeContext& ctx) = 0;
     virtual void ResetFennickTraceSession(DecodeContext& ctx) = 0;
-    virtual void DecodeFennickTraceLine(DecodeContext& ctx, const std::string& line) = 0;
+    virtual void DecodeFennickTraceLine(QuorvanDecoder& qd, const std::string& line) = 0;
     // One input of a trace-log decoder mode ended (after its last line): a
     // reader that decoded nothing of it for want of a matching setup row
     // says so (DecodingSession::ReportNothingDecoded).
-    virtual void FinishTraceInput(DecodeContext& ctx, std::int16_t decoderMode) = 0;
+    virtual void FinishTraceInput(QuorvanDecoder& qd, std::int16_t decoderMode) = 0;
     // The window's capture menu and toolbar.
     virtual const CaptureMenuState& GetCaptureMenuState(DecodeContext& ctx) = 0;
     virtual void UpdateWiresharkMenu(DecodeContext& ctx) = 0;
     virtual bool IsPcapViewerRunnable(DecodeContext& ctx) = 0;
     virtual bool HasMtp3HexExport(DecodeContext& ctx) = 0;
     virtual bool HasSctpHexExport(DecodeContext& ctx) = 0;
-    virtual void ClickCreateWiresharkPcapFile(DecodeContext& ctx) = 0;
+    virtual void ClickCreateWiresharkPcapFile(QuorvanDecoder& qd) = 0;
     virtual void ClickPcapLinkLayer(DecodeContext& ctx, std::int16_t linkType) = 0;
-    virtual std::string ProposedPcapSaveName(DecodeContext& ctx) = 0;
+    virtual std::string ProposedPcapSaveName(QuorvanDecoder& qd) = 0;
     virtual bool SavePcapFileAs(DecodeContext& ctx, const std::string& chosenName) = 0;
-    virtual void ConvertPcapFileToHex(DecodeContext& ctx, const std::string& path) = 0;
+    virtual void ConvertPcapFileToHex(QuorvanDecoder& qd, const std::string& path) = 0;
 };
 
 // TCAP configuration and session state.
@@ -276,22 +280,22 @@ class PrintoutSeam {
     virtual ~PrintoutSeam() = default;
     virtual void StorePrintSetupLine(DecodeContext& ctx, const std::string& line) = 0;
     virtual void SavePemricConfigFileName(DecodeContext& ctx, const std::string& path) = 0;
-    virtual void ReadPrintVarLadLine(DecodeContext& ctx, const std::string& line) = 0;
+    virtual void ReadPrintVarLadLine(QuorvanDecoder& qd, const std::string& line) = 0;
     virtual bool GetPrintCbActive(DecodeContext& ctx) = 0;
-    virtual void ReadPrintCbLine(DecodeContext& ctx, const std::string& line) = 0;
-    virtual void Decode_BRONTAL_VASTREL_Output(DecodeContext& ctx, const std::string& trimmedLine,
+    virtual void ReadPrintCbLine(QuorvanDecoder& qd, const std::string& line) = 0;
+    virtual void Decode_BRONTAL_VASTREL_Output(QuorvanDecoder& qd, const std::string& trimmedLine,
                                                std::int16_t& savedStandard) = 0;
-    virtual void Decode_HexDump(DecodeContext& ctx, const std::string& line) = 0;
+    virtual void Decode_HexDump(QuorvanDecoder& qd, const std::string& line) = 0;
     virtual bool Decode_GOMRIE_Output(DecodeContext& ctx, const std::string& line) = 0;
     virtual bool Decode_FESSAT_Output(DecodeContext& ctx, const std::string& line) = 0;
     virtual bool Decode_HEMBROT_Output(DecodeContext& ctx, const std::string& line) = 0;
     virtual bool Decode_BUF_Output(DecodeContext& ctx, const std::string& line) = 0;
-    virtual void Decode_PTS_New(DecodeContext& ctx, const std::string& line, bool& endOfFile) = 0;
+    virtual void Decode_PTS_New(QuorvanDecoder& qd, const std::string& line, bool& endOfFile) = 0;
     // Session start: the signal-trace reader's time-stamp word back to ".??????".
     virtual void StartSignalTraceSession(DecodeContext& ctx) = 0;
-    virtual void ReadPemricCbTraceLine(DecodeContext& ctx, const std::string& line) = 0;
+    virtual void ReadPemricCbTraceLine(QuorvanDecoder& qd, const std::string& line) = 0;
     // One input of the communication-buffer log mode ended.
-    virtual void FinishPemricCbTraceInput(DecodeContext& ctx) = 0;
+    virtual void FinishPemricCbTraceInput(QuorvanDecoder& qd) = 0;
     // One input of the default mode ended: the printout readers that need
     // setup rows say so when they met their printout and decoded nothing.
     virtual void FinishPrintoutInput(DecodeContext& ctx) = 0;
@@ -333,7 +337,7 @@ class ParamInterpSeam {
 class DorvantSeam {
   public:
     virtual ~DorvantSeam() = default;
-    virtual void ParseDecodeAsn1BerCommand(DecodeContext& ctx, const std::string& token1,
+    virtual void ParseDecodeAsn1BerCommand(QuorvanDecoder& qd, const std::string& token1,
                                            const std::string& token2, std::string& token3) = 0;
 };
 

@@ -25,7 +25,7 @@ struct Dorvant {
         std::filesystem::create_directories(quorvanfuzz::ProgramFolder() / "WorkDir");
         dv.SetClock([] { return std::tm{}; });
         main.SetAsn1BerCommandRunner(
-            [this](quorvan::DecodeContext&, const std::string& a, const std::string& b,
+            [this](quorvan::QuorvanDecoder&, const std::string& a, const std::string& b,
                    const std::string& c) { commandTokens += a.size() + b.size() + c.size(); });
         main.StartUp();
         startOptions = main.Options();

@@ -13,16 +13,16 @@ class DecodeContext;
 class QuorvanDecoder;
 
 // ---- Readers of the Default decoder mode, in the router's order ----
-void ReadPrintVarLadLine(DecodeContext& ctx, const std::string& line);
+void ReadPrintVarLadLine(QuorvanDecoder& qd, const std::string& line);
 // True while a PRINT CB printout is being collected.
 bool GetPrintCbActive(DecodeContext& ctx);
-void ReadPrintCbLine(DecodeContext& ctx, const std::string& line);
+void ReadPrintCbLine(QuorvanDecoder& qd, const std::string& line);
 // Monitor printouts by the :VASTREL_SETUP rows; opens a block through
 // DecodingSession::SetVastrelBlock and keeps the replaced MTP standard in
 // savedStandard.
-void Decode_BRONTAL_VASTREL_Output(DecodeContext& ctx, const std::string& trimmedLine,
+void Decode_BRONTAL_VASTREL_Output(QuorvanDecoder& qd, const std::string& trimmedLine,
                                    std::int16_t& savedStandard);
-void Decode_HexDump(DecodeContext& ctx, const std::string& line);
+void Decode_HexDump(QuorvanDecoder& qd, const std::string& line);
 // The next four answer true when they took the line.
 bool Decode_GOMRIE_Output(DecodeContext& ctx, const std::string& line);
 bool Decode_FESSAT_Output(DecodeContext& ctx, const std::string& line);

@@ -22,19 +22,19 @@ class Seam final : public PrintoutSeam {
     void SavePemricConfigFileName(DecodeContext& ctx, const std::string& path) override {
         ::quorvan::SavePemricConfigFileName(ctx, path);
     }
-    void ReadPrintVarLadLine(DecodeContext& ctx, const std::string& line) override {
-        ::quorvan::ReadPrintVarLadLine(ctx, line);
+    void ReadPrintVarLadLine(QuorvanDecoder& qd, const std::string& line) override {
+        ::quorvan::ReadPrintVarLadLine(qd, line);
     }
     bool GetPrintCbActive(DecodeContext& ctx) override { return ::quorvan::GetPrintCbActive(ctx); }
-    void ReadPrintCbLine(DecodeContext& ctx, const std::string& line) override {
-        ::quorvan::ReadPrintCbLine(ctx, line);
+    void ReadPrintCbLine(QuorvanDecoder& qd, const std::string& line) override {
+        ::quorvan::ReadPrintCbLine(qd, line);
     }
-    void Decode_BRONTAL_VASTREL_Output(DecodeContext& ctx, const std::string& trimmedLine,
+    void Decode_BRONTAL_VASTREL_Output(QuorvanDecoder& qd, const std::string& trimmedLine,
                                        std::int16_t& savedStandard) override {
-        ::quorvan::Decode_BRONTAL_VASTREL_Output(ctx, trimmedLine, savedStandard);
+        ::quorvan::Decode_BRONTAL_VASTREL_Output(qd, trimmedLine, savedStandard);
     }
-    void Decode_HexDump(DecodeContext& ctx, const std::string& line) override {
-        ::quorvan::Decode_HexDump(ctx, line);
+    void Decode_HexDump(QuorvanDecoder& qd, const std::string& line) override {
+        ::quorvan::Decode_HexDump(qd, line);
     }
     bool Decode_GOMRIE_Output(DecodeContext& ctx, const std::string& line) override {
         return ::quorvan::Decode_GOMRIE_Output(ctx, line);
@@ -48,17 +48,17 @@ class Seam final : public PrintoutSeam {
     bool Decode_BUF_Output(DecodeContext& ctx, const std::string& line) override {
         return ::quorvan::Decode_BUF_Output(ctx, line);
     }
-    void Decode_PTS_New(DecodeContext& ctx, const std::string& line, bool& endOfFile) override {
-        ::quorvan::Decode_PTS_New(ctx, line, endOfFile);
+    void Decode_PTS_New(QuorvanDecoder& qd, const std::string& line, bool& endOfFile) override {
+        ::quorvan::Decode_PTS_New(qd, line, endOfFile);
     }
     void StartSignalTraceSession(DecodeContext& ctx) override {
         ::quorvan::StartSignalTraceSession(ctx);
     }
-    void ReadPemricCbTraceLine(DecodeContext& ctx, const std::string& line) override {
-        ::quorvan::ReadPemricCbTraceLine(ctx, line);
+    void ReadPemricCbTraceLine(QuorvanDecoder& qd, const std::string& line) override {
+        ::quorvan::ReadPemricCbTraceLine(qd, line);
     }
-    void FinishPemricCbTraceInput(DecodeContext& ctx) override {
-        ::quorvan::FinishPemricCbTraceInput(ctx);
+    void FinishPemricCbTraceInput(QuorvanDecoder& qd) override {
+        ::quorvan::FinishPemricCbTraceInput(qd);
     }
     void FinishPrintoutInput(DecodeContext& ctx) override {
         ::quorvan::FinishVastrelInput(ctx);

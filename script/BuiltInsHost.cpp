@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "framework/Conversions.h"
-#include "framework/QuorvanDecoder.h"
+#include "framework/DecodeContext.h"
+#include "framework/OctetBuffer.h"
+#include "framework/OutputPrinter.h"
+#include "framework/ProtocolServices.h"
 #include "script/BuiltIns.h"
 #include "script/ScriptHost.h"
 
@@ -15,12 +18,12 @@ namespace quorvan {
 namespace {
 
 using K = ArgKind;
-using Q = QuorvanDecoder;
+using Q = DecodeContext;
 
-// A binding runs only for a host with a central object.
+// A binding runs only for a host with a decoding context.
 template <void (*F)(BuiltInCall&, Q&)>
 void OnDecoder(BuiltInCall& c) {
-    if (DecodeContext* ctx = c.host.Context()) F(c, ctx->Decoder());
+    if (DecodeContext* ctx = c.host.Context()) F(c, *ctx);
 }
 
 std::int16_t S16(BuiltInCall& c, std::size_t i) {
@@ -59,32 +62,38 @@ constexpr BuiltIn kHost[] = {
      1,
      {K::OctetIndex},
      {},
-     OnDecoder<+[](BuiltInCall& c, Q& q) { c.SetNumber(q.ReadOctetDecimal(c.Number(0))); }>},
+     OnDecoder<+[](BuiltInCall& c, Q& q) {
+         c.SetNumber(q.Buffer().ReadOctetDecimal(c.Number(0)));
+     }>},
     {"QUORVANDECODER.READOCTETHEX",
      1,
      1,
      {K::OctetIndex},
      {},
-     OnDecoder<+[](BuiltInCall& c, Q& q) { c.SetText(q.ReadOctetHex(c.Number(0))); }>},
+     OnDecoder<+[](BuiltInCall& c, Q& q) { c.SetText(q.Buffer().ReadOctetHex(c.Number(0))); }>},
     {"QUORVANDECODER.SETOCTETDECIMAL",
      2,
      2,
      {K::Short, K::Short},
      {},
-     OnDecoder<+[](BuiltInCall& c, Q& q) { q.SetOctetDecimal(c.Number(0), c.Number(1)); }>},
+     OnDecoder<+[](BuiltInCall& c, Q& q) {
+         q.Buffer().SetOctetDecimal(c.Number(0), c.Number(1));
+     }>},
     {"QUORVANDECODER.SETOCTETHEX",
      2,
      2,
      {K::Short, K::Text},
      {},
-     OnDecoder<+[](BuiltInCall& c, Q& q) { c.SetBoolean(q.SetOctetHex(c.Number(0), c.Text(1))); }>},
+     OnDecoder<+[](BuiltInCall& c, Q& q) {
+         c.SetBoolean(q.Buffer().SetOctetHex(c.Number(0), c.Text(1)));
+     }>},
     {"QUORVANDECODER.SETOCTETHEXSTRING",
      2,
      2,
      {K::Short, K::Text},
      {},
      OnDecoder<+[](BuiltInCall& c, Q& q) {
-         c.SetNumber(q.SetOctetHexString(c.Number(0), c.Text(1)));
+         c.SetNumber(q.Buffer().SetOctetHexString(c.Number(0), c.Text(1)));
      }>},
     {"QUORVANDECODER.READHEXSTRING",
      2,
@@ -92,7 +101,7 @@ constexpr BuiltIn kHost[] = {
      {K::Short, K::Short, K::Flag},
      {"", "", "TRUE"},
      OnDecoder<+[](BuiltInCall& c, Q& q) {
-         c.SetText(q.ReadHexString(c.Number(0), c.Number(1), FlagValue(c.Flag(2))));
+         c.SetText(q.Buffer().ReadHexString(c.Number(0), c.Number(1), FlagValue(c.Flag(2))));
      }>},
     {"QUORVANDECODER.READHEX2DECIMALSTRING",
      2,
@@ -100,26 +109,28 @@ constexpr BuiltIn kHost[] = {
      {K::Short, K::Short, K::Flag},
      {"", "", "TRUE"},
      OnDecoder<+[](BuiltInCall& c, Q& q) {
-         c.SetText(q.ReadHex2DecimalString(c.Number(0), c.Number(1), FlagValue(c.Flag(2))));
+         c.SetText(
+             q.Buffer().ReadHex2DecimalString(c.Number(0), c.Number(1), FlagValue(c.Flag(2))));
      }>},
     // Bits of buffer octets.
-    BIT_ROW("QUORVANDECODER.READBITVALUE", K::Short,
-            c.SetNumber(q.ReadBitValue(c.Number(0), c.Number(1), c.Number(2), c.Number(3)))),
+    BIT_ROW(
+        "QUORVANDECODER.READBITVALUE", K::Short,
+        c.SetNumber(q.Buffer().ReadBitValue(c.Number(0), c.Number(1), c.Number(2), c.Number(3)))),
     BIT_ROW("QUORVANDECODER.READBITMAP", K::Short,
-            c.SetText(q.ReadBitMap(c.Number(0), c.Number(1), c.Number(2), c.Number(3)))),
+            c.SetText(q.Buffer().ReadBitMap(c.Number(0), c.Number(1), c.Number(2), c.Number(3)))),
     BIT_ROW("QUORVANDECODER.READBITMAPANDDECIMALVALUE", K::Short,
-            c.SetText(Trimmed(
-                q.ReadBitmapAndDecimalValue(c.Number(0), c.Number(1), c.Number(2), c.Number(3))))),
+            c.SetText(Trimmed(q.Buffer().ReadBitmapAndDecimalValue(c.Number(0), c.Number(1),
+                                                                   c.Number(2), c.Number(3))))),
     BIT_ROW("QUORVANDECODER.READBITMAPANDHEXVALUE", K::Short,
-            c.SetText(Trimmed(
-                q.ReadBitmapAndHexValue(c.Number(0), c.Number(1), c.Number(2), c.Number(3))))),
+            c.SetText(Trimmed(q.Buffer().ReadBitmapAndHexValue(c.Number(0), c.Number(1),
+                                                               c.Number(2), c.Number(3))))),
     // Bits of given values.
     BIT_ROW(
         "QUORVANDECODER.GETBITVALUEFROMDECIMAL", K::Long,
         c.SetNumber(GetBitValueFromDecimal(c.Number(0), c.Number(1), c.Number(2), c.Number(3)))),
-    BIT_ROW(
-        "QUORVANDECODER.GETBITVALUEFROMHEX", K::Text,
-        c.SetNumber(GetBitValueFromHex(q.Ui(), c.Text(0), c.Number(1), c.Number(2), c.Number(3)))),
+    BIT_ROW("QUORVANDECODER.GETBITVALUEFROMHEX", K::Text,
+            c.SetNumber(GetBitValueFromHex(q.Reports().Ui(), c.Text(0), c.Number(1), c.Number(2),
+                                           c.Number(3)))),
     BIT_ROW("QUORVANDECODER.GETBITMAPFROMDECIMAL", K::Long,
             c.SetText(GetBitMapFromDecimal(c.Number(0), c.Number(1), c.Number(2), c.Number(3)))),
     BIT_ROW("QUORVANDECODER.GETBITMAPFROMHEX", K::Text,
@@ -175,7 +186,7 @@ constexpr BuiltIn kHost[] = {
      {K::Text, K::Short},
      {"", "0"},
      OnDecoder<+[](BuiltInCall& c, Q&) {
-         c.SetText(Q::GetGsm7bitDefaultAlphaFromHex(c.Text(0), c.Number(1)));
+         c.SetText(ProtocolServices::GetGsm7bitDefaultAlphaFromHex(c.Text(0), c.Number(1)));
      }>},
     {"QUORVANDECODER.GETUTCDATE",
      1,
@@ -190,14 +201,14 @@ constexpr BuiltIn kHost[] = {
      {K::Text, K::Text, K::Text, K::Flag},
      {"", "", "", "TRUE"},
      OnDecoder<+[](BuiltInCall& c, Q& q) {
-         q.PrintLine(c.Text(0), c.Text(1), c.Text(2), FlagValue(c.Flag(3)), "");
+         q.Printer().PrintLine(c.Text(0), c.Text(1), c.Text(2), FlagValue(c.Flag(3)), "");
      }>},
     {"QUORVANDECODER.PRINTPLAIN",
      1,
      1,
      {K::Text},
      {},
-     OnDecoder<+[](BuiltInCall& c, Q& q) { q.PrintPlain(c.Text(0), 0, 0); }>},
+     OnDecoder<+[](BuiltInCall& c, Q& q) { q.Printer().PrintPlain(c.Text(0), 0, 0); }>},
     {"QUORVANDECODER.SETPRINTALIGNLEFT", 1, 1, {K::Flag}, {}, OnDecoder<+[](BuiltInCall& c, Q&) {
          c.SetBoolean(c.host.SetPrintAlignLeft(FlagValue(c.Flag(0))) == -1);
      }>},
@@ -206,20 +217,20 @@ constexpr BuiltIn kHost[] = {
      1,
      {K::Text},
      {},
-     OnDecoder<+[](BuiltInCall& c, Q& q) { c.SetText(q.SetProtocolName(c.Text(0))); }>},
+     OnDecoder<+[](BuiltInCall& c, Q& q) { c.SetText(q.Printer().SetProtocolName(c.Text(0))); }>},
     {"QUORVANDECODER.SETPARAMETERTYPE",
      1,
      1,
      {K::Text},
      {},
-     OnDecoder<+[](BuiltInCall& c, Q& q) { q.SetParameterType(c.Text(0)); }>},
+     OnDecoder<+[](BuiltInCall& c, Q& q) { q.Printer().SetParameterType(c.Text(0)); }>},
     {"QUORVANDECODER.PRINTDATAOCTETS",
      3,
      3,
      {K::Short, K::Short, K::Text},
      {},
      OnDecoder<+[](BuiltInCall& c, Q& q) {
-         q.PrintDataOctets(c.Number(0), c.Number(1), c.Text(2));
+         q.Printer().PrintDataOctets(c.Number(0), c.Number(1), c.Text(2));
      }>},
     {"QUORVANDECODER.ARRAYHEXDUMP",
      3,
@@ -227,8 +238,8 @@ constexpr BuiltIn kHost[] = {
      {K::Short, K::Short, K::Text, K::Short, K::Text, K::Flag},
      {"", "", "", "0", "   ", "TRUE"},
      OnDecoder<+[](BuiltInCall& c, Q& q) {
-         q.ArrayHexDump(c.Number(0), c.Number(1), c.Text(2), c.Number(3), c.Text(4),
-                        FlagValue(c.Flag(5)));
+         q.Printer().ArrayHexDump(c.Number(0), c.Number(1), c.Text(2), c.Number(3), c.Text(4),
+                                  FlagValue(c.Flag(5)));
      }>},
     {"QUORVANDECODER.PRINTINVALIDLENGTHANDOCTETS",
      3,
@@ -243,13 +254,13 @@ constexpr BuiltIn kHost[] = {
      1,
      {K::Flag},
      {},
-     OnDecoder<+[](BuiltInCall& c, Q& q) { q.SetOutputToFile(FlagValue(c.Flag(0))); }>},
+     OnDecoder<+[](BuiltInCall& c, Q& q) { q.Printer().SetOutputToFile(FlagValue(c.Flag(0))); }>},
     {"QUORVANDECODER.DATEANDTIMESTAMP",
      0,
      0,
      {},
      {},
-     OnDecoder<+[](BuiltInCall&, Q& q) { q.DateAndTimeStamp(); }>},
+     OnDecoder<+[](BuiltInCall&, Q& q) { q.Printer().DateAndTimeStamp(); }>},
     {"QUORVANDECODER.PRINTMESSAGEDIRECTIONANDTIMESTAMP",
      0,
      1,
@@ -262,13 +273,15 @@ constexpr BuiltIn kHost[] = {
      2,
      {K::Short, K::Short},
      {},
-     OnDecoder<+[](BuiltInCall& c, Q& q) { q.SetOctetAuditRange(c.Number(0), c.Number(1)); }>},
+     OnDecoder<+[](BuiltInCall& c, Q& q) {
+         q.Buffer().SetOctetAuditRange(c.Number(0), c.Number(1));
+     }>},
     {"QUORVANDECODER.RUNOCTETAUDIT",
      0,
      0,
      {},
      {},
-     OnDecoder<+[](BuiltInCall&, Q& q) { q.RunOctetAudit(); }>},
+     OnDecoder<+[](BuiltInCall&, Q& q) { q.Buffer().RunOctetAudit(); }>},
     // Input and decoding: through the line router and the raw-decode reader,
     // with their checks of configuration lines arriving with the input.
     {"QUORVANDECODER.WRITELINETODECODER",
@@ -288,10 +301,10 @@ constexpr BuiltIn kHost[] = {
      0,
      {},
      {},
-     OnDecoder<+[](BuiltInCall& c, Q& q) { c.SetText(q.GetInputLine()); }>},
+     OnDecoder<+[](BuiltInCall& c, Q& q) { c.SetText(q.Reports().NextInputLine()); }>},
     {"QUORVANDECODER.ENDOFINPUT", 0, 0, {}, {}, OnDecoder<+[](BuiltInCall& c, Q& q) {
          c.SetBoolean(false);
-         c.value = q.EndOfInput() ? "True" : "False";
+         c.value = q.Reports().EndOfInput() ? "True" : "False";
      }>},
     {"QUORVANDECODER.DECODEMESSAGEOCTETS",
      4,
@@ -366,7 +379,7 @@ constexpr BuiltIn kHost[] = {
      {K::Short, K::Short},
      {},
      OnDecoder<+[](BuiltInCall& c, Q& q) {
-         c.SetText(q.GetAsn1SavedParaData(S16(c, 0), S16(c, 1)));
+         c.SetText(q.Printer().GetAsn1SavedParaData(S16(c, 0), S16(c, 1)));
      }>},
     {"QUORVANDECODER.GETASN1LISTSEARCH",
      2,
@@ -374,7 +387,7 @@ constexpr BuiltIn kHost[] = {
      {K::Short, K::Text},
      {},
      OnDecoder<+[](BuiltInCall& c, Q& q) {
-         c.SetText(q.GetAsn1ListSearch(S16(c, 0), c.Text(1)));
+         c.SetText(q.Printer().GetAsn1ListSearch(S16(c, 0), c.Text(1)));
      }>},
     {"QUORVANDECODER.GETASN1ENCLOSINGTAGDATA",
      0,
@@ -384,7 +397,7 @@ constexpr BuiltIn kHost[] = {
      OnDecoder<+[](BuiltInCall& c, Q& q) {
          std::int16_t step = S16(c, 2);
          std::int16_t dir = S16(c, 3);
-         c.SetText(q.GetAsn1EnclosingTagData(S16(c, 0), S16(c, 1), step, dir));
+         c.SetText(q.Printer().GetAsn1EnclosingTagData(S16(c, 0), S16(c, 1), step, dir));
      }>},
     {"QUORVANDECODER.GETASN1TAGVALUELABEL",
      1,
@@ -393,7 +406,7 @@ constexpr BuiltIn kHost[] = {
      {"", "-1"},
      OnDecoder<+[](BuiltInCall& c, Q& q) {
          std::int16_t dir = S16(c, 1);
-         c.SetText(q.GetAsn1TagValueLabel(c.Text(0), dir));
+         c.SetText(q.Printer().GetAsn1TagValueLabel(c.Text(0), dir));
      }>},
     {"QUORVANDECODER.GETASN1TAGCONTENTS",
      1,
@@ -403,21 +416,22 @@ constexpr BuiltIn kHost[] = {
      OnDecoder<+[](BuiltInCall& c, Q& q) {
          std::int16_t dir = S16(c, 1);
          std::int16_t labelType = S16(c, 2);
-         c.SetText(q.GetAsn1TagContents(c.Text(0), dir, labelType));
+         c.SetText(q.Printer().GetAsn1TagContents(c.Text(0), dir, labelType));
      }>},
     {"QUORVANDECODER.GETASN1PERCONSTRUCTORLABEL",
      0,
      0,
      {},
      {},
-     OnDecoder<+[](BuiltInCall& c, Q& q) { c.SetText(q.GetAsn1PerConstructorLabel()); }>},
+     OnDecoder<+[](BuiltInCall& c, Q& q) { c.SetText(q.Printer().GetAsn1PerConstructorLabel()); }>},
     {"QUORVANDECODER.GETASN1PERTAGCONTENTSFORTAGLABEL",
      1,
      2,
      {K::Text, K::ExactFlag},
      {"", "TRUE"},
      OnDecoder<+[](BuiltInCall& c, Q& q) {
-         c.SetText(q.GetAsn1PerTagContentsForTagLabel(c.Text(0), PerSearchDirection(c.Flag(1))));
+         c.SetText(q.Printer().GetAsn1PerTagContentsForTagLabel(c.Text(0),
+                                                                PerSearchDirection(c.Flag(1))));
      }>},
     {"QUORVANDECODER.GETASN1PERTAGCHOICEVALUE",
      1,
@@ -425,7 +439,7 @@ constexpr BuiltIn kHost[] = {
      {K::Text, K::ExactFlag},
      {"", "TRUE"},
      OnDecoder<+[](BuiltInCall& c, Q& q) {
-         c.SetText(q.GetAsn1PerTagChoiceValue(c.Text(0), PerSearchDirection(c.Flag(1))));
+         c.SetText(q.Printer().GetAsn1PerTagChoiceValue(c.Text(0), PerSearchDirection(c.Flag(1))));
      }>},
     // Session variables: the host's store, also without a central object.
     {"QUORVANDECODER.VARSAVE",

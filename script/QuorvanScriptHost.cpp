@@ -3,7 +3,8 @@
 #include "framework/DecodeContext.h"
 #include "framework/FileOps.h"
 #include "framework/Handoff.h"
-#include "framework/QuorvanDecoder.h"
+#include "framework/MessageContext.h"
+#include "framework/ProtocolServices.h"
 #include "framework/SubsystemSeams.h"
 #include "platform/ProgramFolder.h"
 
@@ -11,17 +12,17 @@ namespace quorvan {
 
 void QuorvanScriptHost::ScriptFailed() {
     // A batch run ends with a failure; the window has shown the box.
-    if (!Ui().CanAsk()) ctx_.Decoder().MarkRunFailed();
+    if (!Ui().CanAsk()) ctx_.Reports().MarkRunFailed();
 }
 
 bool QuorvanScriptHost::GetReportError() {
     return ctx_.Reports().ReportErrors();
 }
 bool QuorvanScriptHost::GetReportScriptError() {
-    return ctx_.Decoder().GetReportScriptError();
+    return ctx_.Reports().ReportScriptErrors();
 }
 void QuorvanScriptHost::SetReportScriptError(bool on) {
-    ctx_.Decoder().SetReportScriptError(on);
+    ctx_.Reports().SetReportScriptErrors(on);
 }
 bool QuorvanScriptHost::FileExists(const std::string& path) {
     return quorvan::FileExists(path);
@@ -30,7 +31,7 @@ std::string QuorvanScriptHost::ProgramFolder() {
     return platform::ProgramFolder().string();
 }
 platform::UserInterface& QuorvanScriptHost::Ui() {
-    return ctx_.Decoder().Ui();
+    return ctx_.Reports().Ui();
 }
 
 CScriptVar& QuorvanScriptHost::ScriptVars() {

@@ -104,11 +104,11 @@ void ScriptHost::DecodeMessageOctets(int index, int msgDir, int dataType, int tr
 }
 
 void ScriptHost::RawDecode(const std::string& line) {
-    if (DecodeContext* ctx = Context()) ctx->Decoder().RawDecode(line);
+    if (DecodeContext* ctx = Context()) ctx->Reports().RawDecodeLine(line);
 }
 
 void ScriptHost::WriteLineToDecoder(const std::string& line) {
-    if (DecodeContext* ctx = Context()) ctx->Decoder().WriteLineToDecoder(line, false);
+    if (DecodeContext* ctx = Context()) ctx->Reports().WriteInputLine(line);
 }
 
 void ScriptHost::PrintMessageDirectionAndTimestamp(int which) {

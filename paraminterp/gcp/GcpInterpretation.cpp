@@ -9,7 +9,6 @@
 #include "framework/DecodeContext.h"
 #include "framework/FileOps.h"
 #include "framework/PathResolver.h"
-#include "framework/QuorvanDecoder.h"
 #include "paraminterp/ParaType.h"
 #include "paraminterp/ValueDecoders.h"
 #include "paraminterp/gcp/GcpDecoders.h"
@@ -123,7 +122,7 @@ void InterpretGCPMessage(DecodeContext& ctx, CASN1& tags) {
     tags.Set_User("GCP");
     tags.Set_UserApp("GCP");
     if (ctx.Printer().printDecodedInterpretedValues())
-        LoadParaFileForAsn1Module(ParaFilesOf(ctx), s.modulePath, ctx.Decoder().Ui());
+        LoadParaFileForAsn1Module(ParaFilesOf(ctx), s.modulePath, ctx.Reports().Ui());
     s.store->NewInterpretBER(tags, -1);
     tags.PrintInterpretedBER();
 }

@@ -141,12 +141,13 @@ void SetPrintCbOff(CbCollection& cb) {
 
 }  // namespace
 
-void OutputCbData(DecodeContext& ctx) {
+void OutputCbData(QuorvanDecoder& qd) {
+    DecodeContext& ctx = qd;
     PrintCbState& s = GetPrintCbState(ctx);
     CbCollection& cb = s.cb;
     if (ctx.Options().GetPrintCbDebug()) PrintDebugListing(ctx, s);
     if (cb.wholeWord) {
-        EmitCbDataAsRawDecode(ctx);
+        EmitCbDataAsRawDecode(qd);
     } else if (!cb.cells.empty()) {
         std::string text;
         for (const std::string& cell : cb.cells) text += cell + " ";
@@ -162,16 +163,17 @@ void OutputCbData(DecodeContext& ctx) {
             OctetsIntoBuffer(ctx, text);
         } else if (cb.script) {
             const ScriptParameter parameter{"strCurrHexOctets", text, "STRING"};
-            Seams().script->RunDecodeScript(ctx, ctx.Decoder().GetFullScriptFileName(*cb.script),
+            Seams().script->RunDecodeScript(ctx, qd.GetFullScriptFileName(*cb.script),
                                             std::span(&parameter, 1));
         } else {
-            EmitCbDataAsRawDecode(ctx);
+            EmitCbDataAsRawDecode(qd);
         }
     }
     SetPrintCbOff(cb);
 }
 
-void EmitCbDataAsRawDecode(DecodeContext& ctx) {
+void EmitCbDataAsRawDecode(QuorvanDecoder& qd) {
+    DecodeContext& ctx = qd;
     PrintCbState& s = GetPrintCbState(ctx);
     CbCollection& cb = s.cb;
     SetPrintCbOff(cb);
@@ -182,14 +184,14 @@ void EmitCbDataAsRawDecode(DecodeContext& ctx) {
         text = DropLeading(text, cb.leadingNulls, 4);
         bool endOfFile = false;
         bool callDecoding = true;
-        ctx.Decoder().WriteLineToDecoder(":RAW_DECODE_ON", endOfFile, callDecoding);
-        ctx.Decoder().RawDecode(cb.direction == 1   ? ":DIR_OUT"
-                                : cb.direction == 2 ? ":DIR_IN"
-                                                    : ":DIR_UNKNOWN");
-        ctx.Decoder().RawDecode(StartKeyword(protocol));
-        ctx.Decoder().RawDecode(text);
-        ctx.Decoder().RawDecode("");
-        ctx.Decoder().RawDecode(":RAW_DECODE_OFF");
+        qd.WriteLineToDecoder(":RAW_DECODE_ON", endOfFile, callDecoding);
+        qd.RawDecode(cb.direction == 1   ? ":DIR_OUT"
+                     : cb.direction == 2 ? ":DIR_IN"
+                                         : ":DIR_UNKNOWN");
+        qd.RawDecode(StartKeyword(protocol));
+        qd.RawDecode(text);
+        qd.RawDecode("");
+        qd.RawDecode(":RAW_DECODE_OFF");
     } else if (protocol == kPemricProtocol) {
         const std::vector<std::string> words = cb.cells;
         DecodePemricMessage(ctx, words, cb.pemricConfig);

@@ -104,7 +104,7 @@ PrintCbState& GetPrintCbState(DecodeContext& ctx);
 
 // ---- Readers ----
 bool GetPrintVarLadActive(DecodeContext& ctx);
-void ReadPrintVarLadDataLine(DecodeContext& ctx, const std::string& line);
+void ReadPrintVarLadDataLine(QuorvanDecoder& qd, const std::string& line);
 // The error box of these readers (Yes/No, No silences them for the run).
 void ReportPrintCbError(DecodeContext& ctx, const std::string& text);
 // True for the five trace types of the signal-trace reader.
@@ -121,8 +121,8 @@ std::int16_t EvaluateSetupExpression(DecodeContext& ctx, std::string_view text,
                                      std::int64_t& value);
 
 // ---- Output ----
-void OutputCbData(DecodeContext& ctx);
-void EmitCbDataAsRawDecode(DecodeContext& ctx);
+void OutputCbData(QuorvanDecoder& qd);
+void EmitCbDataAsRawDecode(QuorvanDecoder& qd);
 void DecodeCbSipMessage(DecodeContext& ctx, std::size_t cellCount);
 
 // The total length of the first BER element of the octets (hex octets

@@ -275,7 +275,8 @@ Step WordStep(DecodeContext& ctx, CbCollection& cb, std::string_view word) {
 }
 
 // An empty line ends a printout: too early when fewer units than asked for came.
-void EndOfPrintout(DecodeContext& ctx, PrintCbState& s, bool varLad) {
+void EndOfPrintout(QuorvanDecoder& qd, PrintCbState& s, bool varLad) {
+    DecodeContext& ctx = qd;
     CbCollection& cb = s.cb;
     if (static_cast<std::int32_t>(cb.cells.size()) < cb.count) {
         const std::string text = varLad ? "Error: End of PRINT VAR LAD printout reached before "
@@ -290,18 +291,19 @@ void EndOfPrintout(DecodeContext& ctx, PrintCbState& s, bool varLad) {
     if (varLad) {
         // Off first: the output sends its raw-decode lines through the router.
         SetVarLadActive(cb, false);
-        OutputCbData(ctx);
+        OutputCbData(qd);
     } else {
         SetPrintCbActive(cb, false);
-        OutputCbData(ctx);
+        OutputCbData(qd);
     }
     ClearHit(s, false);
 }
 
-void CollectPrintCbLine(DecodeContext& ctx, PrintCbState& s, const std::string& line) {
+void CollectPrintCbLine(QuorvanDecoder& qd, PrintCbState& s, const std::string& line) {
+    DecodeContext& ctx = qd;
     CbCollection& cb = s.cb;
     if (Trim(line).empty()) {
-        EndOfPrintout(ctx, s, false);
+        EndOfPrintout(qd, s, false);
         return;
     }
     if (cb.printCbFirstLine) {
@@ -318,7 +320,7 @@ void CollectPrintCbLine(DecodeContext& ctx, PrintCbState& s, const std::string& 
         const Step step = WordStep(ctx, cb, word);
         ++cb.word;
         if (step == Step::End) {
-            OutputCbData(ctx);
+            OutputCbData(qd);
             return;
         }
     }
@@ -326,7 +328,8 @@ void CollectPrintCbLine(DecodeContext& ctx, PrintCbState& s, const std::string& 
 
 // Lines of a PRINT CB or PRINT VAR LAD reader while it collects nothing.
 // Returns the trace type's answer for a CB POINTER or LAD heading line.
-void ReadAnnouncingLine(DecodeContext& ctx, PrintCbState& s, const std::string& line, bool varLad) {
+void ReadAnnouncingLine(QuorvanDecoder& qd, PrintCbState& s, const std::string& line, bool varLad) {
+    DecodeContext& ctx = qd;
     const std::string_view trimmed = Trim(line);
     if (IsTraceHeadLine(trimmed)) {
         SetCbTraceHead(ctx, std::string(trimmed));
@@ -343,7 +346,7 @@ void ReadAnnouncingLine(DecodeContext& ctx, PrintCbState& s, const std::string& 
             const bool on = SelectPrintLadVarSetup(ctx) == -1;
             SetVarLadActive(cb, on);
             s.hit.cbDataStartLine = ctx.Reports().InputLineNumber();
-            if (on) ReadPrintVarLadDataLine(ctx, line);
+            if (on) ReadPrintVarLadDataLine(qd, line);
             return;
         }
         if (const auto reg = CbPointerRegister(line)) {
@@ -426,29 +429,32 @@ bool GetPrintVarLadActive(DecodeContext& ctx) {
     return GetPrintCbState(ctx).cb.varLadActive;
 }
 
-void ReadPrintCbLine(DecodeContext& ctx, const std::string& line) {
+void ReadPrintCbLine(QuorvanDecoder& qd, const std::string& line) {
+    DecodeContext& ctx = qd;
     PrintCbState& s = GetPrintCbState(ctx);
     if (s.cb.printCbActive) {
-        CollectPrintCbLine(ctx, s, line);
+        CollectPrintCbLine(qd, s, line);
     } else {
-        ReadAnnouncingLine(ctx, s, line, false);
+        ReadAnnouncingLine(qd, s, line, false);
     }
 }
 
-void ReadPrintVarLadLine(DecodeContext& ctx, const std::string& line) {
+void ReadPrintVarLadLine(QuorvanDecoder& qd, const std::string& line) {
+    DecodeContext& ctx = qd;
     PrintCbState& s = GetPrintCbState(ctx);
     if (s.cb.varLadActive) {
-        ReadPrintVarLadDataLine(ctx, line);
+        ReadPrintVarLadDataLine(qd, line);
     } else {
-        ReadAnnouncingLine(ctx, s, line, true);
+        ReadAnnouncingLine(qd, s, line, true);
     }
 }
 
-void ReadPrintVarLadDataLine(DecodeContext& ctx, const std::string& line) {
+void ReadPrintVarLadDataLine(QuorvanDecoder& qd, const std::string& line) {
+    DecodeContext& ctx = qd;
     PrintCbState& s = GetPrintCbState(ctx);
     CbCollection& cb = s.cb;
     if (Trim(line).empty()) {
-        EndOfPrintout(ctx, s, true);
+        EndOfPrintout(qd, s, true);
         return;
     }
     const bool indexed = Holds(line, "(") && Holds(line, ")");
@@ -478,7 +484,7 @@ void ReadPrintVarLadDataLine(DecodeContext& ctx, const std::string& line) {
         if (!end) end = StoreWord(ctx, cb, word) == Step::End;
         if (end) {
             SetVarLadActive(cb, false);
-            OutputCbData(ctx);
+            OutputCbData(qd);
         }
     }
     ++cb.word;

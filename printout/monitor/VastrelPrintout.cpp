@@ -51,14 +51,15 @@ void ToolHeaderStamp(DecodeContext& ctx, std::string_view line) {
 }
 
 // The data-start line: the raw-decode message of the row begins.
-void StartMessage(DecodeContext& ctx, const VastrelSetupRow& row, std::int16_t& savedStandard) {
+void StartMessage(QuorvanDecoder& qd, const VastrelSetupRow& row, std::int16_t& savedStandard) {
+    DecodeContext& ctx = qd;
     VastrelTable& table = ctx.Module<VastrelTable>();
     table.sending = true;
     bool endOfFile = false;
     bool callDecoding = true;
-    ctx.Decoder().WriteLineToDecoder(":RAW_DECODE_ON", endOfFile, callDecoding);
+    qd.WriteLineToDecoder(":RAW_DECODE_ON", endOfFile, callDecoding);
     table.sending = false;
-    ctx.Decoder().RawDecode(StartKeywordOfOctetType(row.startOctetType));
+    qd.RawDecode(StartKeywordOfOctetType(row.startOctetType));
     if (row.mtpStandard != 0) {
         savedStandard = SetMtp3Standard(ctx, row.mtpStandard);
     } else {
@@ -66,15 +67,15 @@ void StartMessage(DecodeContext& ctx, const VastrelSetupRow& row, std::int16_t& 
     }
     if (row.direction == kRowIn) {
         ctx.Message().Set_MsgDir(-1, kReceived);
-        ctx.Decoder().RawDecode(kDirectionIn);
+        qd.RawDecode(kDirectionIn);
         ctx.Message().Set_MessageDirOutgoing(0);
     } else if (row.direction == kRowOut) {
         ctx.Message().Set_MsgDir(-1, kSent);
-        ctx.Decoder().RawDecode(kDirectionOut);
+        qd.RawDecode(kDirectionOut);
         ctx.Message().Set_MessageDirOutgoing(-1);
     } else {
         ctx.Message().Set_MsgDir(0, 0);
-        ctx.Decoder().RawDecode(kDirectionUnknown);
+        qd.RawDecode(kDirectionUnknown);
     }
 }
 
@@ -109,27 +110,28 @@ char LowHexDigit(int octet) {
     return "0123456789ABCDEF"[octet & 0x0F];
 }
 
-void FinishHexTable(DecodeContext& ctx, HexTableState& hex) {
+void FinishHexTable(QuorvanDecoder& qd, HexTableState& hex) {
+    DecodeContext& ctx = qd;
     // The stored cells, looked at without marking (the decode has not begun).
     const OctetView cells(ctx.Buffer(), 0, kOctetBufferClearCells);
     const auto cell = [&](int index) { return static_cast<int>(cells.Peek(index).value_or(0)); };
     int length = 0;
-    if (ctx.Decoder().GetTektronixHexMtpSioAuto()) {
+    if (qd.GetTektronixHexMtpSioAuto()) {
         const char h3 = LowHexDigit(cell(3));
         const char h0 = LowHexDigit(cell(0));
         const int n = hex.count;
         if (h3 == '3' || (h0 != '3' && h0 != 'C')) {
             // Three link-header octets lead: the SIO is octet 3.
             for (int k = 3; k < n; ++k) ctx.Buffer().SetOctetDecimal(k - 1, cell(k));
-            ctx.Decoder().SetTektronixHexMtpSioOctet(3);
+            qd.SetTektronixHexMtpSioOctet(3);
             length = n - 4;
         } else {
             for (int k = n - 1; k >= 0; --k) ctx.Buffer().SetOctetDecimal(k + 2, cell(k));
-            ctx.Decoder().SetTektronixHexMtpSioOctet(0);
+            qd.SetTektronixHexMtpSioOctet(0);
             length = n - 1;
         }
     } else {
-        length = hex.count - ctx.Decoder().GetTektronixHexMtpSioOctet() - 1;
+        length = hex.count - qd.GetTektronixHexMtpSioOctet() - 1;
     }
     if (length > 0) {
         ctx.Buffer().SetOctetDecimal(0, length % 256);
@@ -138,10 +140,11 @@ void FinishHexTable(DecodeContext& ctx, HexTableState& hex) {
     }
 }
 
-void ReadHexRow(DecodeContext& ctx, HexTableState& hex, std::string_view row) {
+void ReadHexRow(QuorvanDecoder& qd, HexTableState& hex, std::string_view row) {
+    DecodeContext& ctx = qd;
     if (row.size() < 2 || row.front() != '|' || row.back() != '|' || monitor::Holds(row, "--"))
         return;
-    const bool detect = ctx.Decoder().GetTektronixHexMtpSioAuto();
+    const bool detect = qd.GetTektronixHexMtpSioAuto();
     const int last = detect ? kLastDetectedIndex : kLastBufferIndex;
     std::string_view cells = row.substr(1);
     bool offset = true;
@@ -199,27 +202,28 @@ void SetDirectionOfDirValue(DecodeContext& ctx, std::string_view dir) {
 
 }  // namespace monitor
 
-void Decode_BRONTAL_VASTREL_Output(DecodeContext& ctx, const std::string& trimmedLine,
+void Decode_BRONTAL_VASTREL_Output(QuorvanDecoder& qd, const std::string& trimmedLine,
                                    std::int16_t& savedStandard) {
+    DecodeContext& ctx = qd;
     VastrelTable& table = ctx.Module<VastrelTable>();
     if (table.sending) return;
     const std::string_view line = trimmedLine;
     if (line.starts_with(kToolHeader)) {
         ToolHeaderStamp(ctx, line);
-        if (!ctx.Decoder().GetRawDecodeMode()) table.toolHeaderSeen = true;
+        if (!qd.GetRawDecodeMode()) table.toolHeaderSeen = true;
     }
 
-    if (ctx.Decoder().GetVastrelBlockOpen()) {
-        const VastrelSetupRow* row = GetVastrelSetupRow(ctx, ctx.Decoder().GetVastrelBlockRow());
+    if (qd.GetVastrelBlockOpen()) {
+        const VastrelSetupRow* row = GetVastrelSetupRow(ctx, qd.GetVastrelBlockRow());
         if (row != nullptr && config::Upper(line).starts_with(row->dataStartString)) {
             // A script may change the table while the line router runs.
             const VastrelSetupRow copy = *row;
-            StartMessage(ctx, copy, savedStandard);
+            StartMessage(qd, copy, savedStandard);
         }
     } else {
         for (std::size_t r = 0; r < table.rows.size(); ++r) {
             if (!line.starts_with(table.rows[r].mainString)) continue;
-            ctx.Decoder().SetVastrelBlock(true, static_cast<std::int16_t>(r));
+            qd.SetVastrelBlock(true, static_cast<std::int16_t>(r));
             table.blockOpened = true;
             if (const std::size_t at = monitor::Position(line, kHeaderTime); at != 0) {
                 SaveTimeStampPart(ctx, 4, monitor::Trim(line.substr(at - 1 + kHeaderTime.size())));
@@ -230,13 +234,14 @@ void Decode_BRONTAL_VASTREL_Output(DecodeContext& ctx, const std::string& trimme
     PageHeaderStamp(ctx, line);
 }
 
-void Decode_HexDump(DecodeContext& ctx, const std::string& line) {
+void Decode_HexDump(QuorvanDecoder& qd, const std::string& line) {
+    DecodeContext& ctx = qd;
     HexTableState& hex = ctx.Module<HexTableState>();
     const std::string_view trimmed = monitor::Trim(line);
     if (trimmed.empty()) {
         // A block ends at the first empty line after its first cell.
         if (hex.active && hex.count > 0) {
-            FinishHexTable(ctx, hex);
+            FinishHexTable(qd, hex);
             hex = HexTableState{};
         }
         return;
@@ -244,13 +249,12 @@ void Decode_HexDump(DecodeContext& ctx, const std::string& line) {
     if (monitor::Holds(trimmed, kHexHeader)) {
         hex = HexTableState{};
         hex.active = true;
-        hex.nextIndex = ctx.Decoder().GetTektronixHexMtpSioAuto()
-                            ? 0
-                            : kLengthOctets - ctx.Decoder().GetTektronixHexMtpSioOctet();
+        hex.nextIndex =
+            qd.GetTektronixHexMtpSioAuto() ? 0 : kLengthOctets - qd.GetTektronixHexMtpSioOctet();
         ctx.Buffer().ClearMessageBuffer();
         return;
     }
-    if (hex.active) ReadHexRow(ctx, hex, trimmed);
+    if (hex.active) ReadHexRow(qd, hex, trimmed);
 }
 
 // Nothing arms the BUF printout reader: it collects nothing and takes no line.

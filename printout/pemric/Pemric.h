@@ -142,9 +142,9 @@ std::string ReadPemricLocationText(const OctetView& location, bool withCell);
 
 // ---- Communication-buffer trace log (decoder mode 5) -------------------------------------------
 
-void ReadPemricCbTraceLine(DecodeContext& ctx, const std::string& line);
+void ReadPemricCbTraceLine(QuorvanDecoder& qd, const std::string& line);
 // The input ended: a buffer cut short is reported, and an input without any
 // buffer printout decoded nothing.
-void FinishPemricCbTraceInput(DecodeContext& ctx);
+void FinishPemricCbTraceInput(QuorvanDecoder& qd);
 
 }  // namespace quorvan

@@ -68,19 +68,20 @@ void DropBuffer(DecodeContext& ctx, PemricState& s, std::string_view address) {
 
 // A buffer whose printout ends before its last word: it is not decoded, and
 // the run has decoded less than its input holds.
-void ReportCutBuffer(DecodeContext& ctx) {
+void ReportCutBuffer(QuorvanDecoder& qd) {
+    DecodeContext& ctx = qd;
     ctx.Printer().PrintLine(
-        "", "Error: communication buffer ends before its First Free Position, not decoded", "",
-        0);
+        "", "Error: communication buffer ends before its First Free Position, not decoded", "", 0);
     ctx.Reports().ReportFileFailure("log ends inside a communication buffer, buffer not decoded",
-                                    ctx.Decoder().Get_OpenFileName());
+                                    qd.Get_OpenFileName());
 }
 
 }  // namespace
 
-void FinishPemricCbTraceInput(DecodeContext& ctx) {
+void FinishPemricCbTraceInput(QuorvanDecoder& qd) {
+    DecodeContext& ctx = qd;
     PemricState& s = Pemric(ctx);
-    if (s.collecting && s.wordsTaken) ReportCutBuffer(ctx);
+    if (s.collecting && s.wordsTaken) ReportCutBuffer(qd);
     if (!s.pointerSeen) {
         // The text was only echoed: no buffer printout in it.
         ctx.Reports().ReportNothingDecoded(
@@ -90,7 +91,8 @@ void FinishPemricCbTraceInput(DecodeContext& ctx) {
     s.pointerSeen = false;
 }
 
-void ReadPemricCbTraceLine(DecodeContext& ctx, const std::string& line) {
+void ReadPemricCbTraceLine(QuorvanDecoder& qd, const std::string& line) {
+    DecodeContext& ctx = qd;
     PemricState& s = Pemric(ctx);
     if (!s.collecting) {
         if (line.find(" CB POINTER ") != std::string::npos &&
@@ -105,7 +107,7 @@ void ReadPemricCbTraceLine(DecodeContext& ctx, const std::string& line) {
     if (config::Trim(line).empty()) {
         s.collecting = false;
         // Words gathered, but fewer than the buffer's First Free Position.
-        if (s.wordsTaken) ReportCutBuffer(ctx);
+        if (s.wordsTaken) ReportCutBuffer(qd);
         return;
     }
 
@@ -143,8 +145,8 @@ void ReadPemricCbTraceLine(DecodeContext& ctx, const std::string& line) {
             // counts read from there would steer the walk through words that
             // are not the message's, each shown with its error lines: a
             // corrupt log of two kilobytes printed over a gigabyte that way.
-            const long long words = std::min<long long>(
-                s.wordIndex, std::max<long long>(s.stopPosition, kHeaderWords));
+            const long long words =
+                std::min<long long>(s.wordIndex, std::max<long long>(s.stopPosition, kHeaderWords));
             DecodePemricMessage(
                 ctx, std::span<const std::string>(s.store.data(), static_cast<std::size_t>(words)),
                 "");

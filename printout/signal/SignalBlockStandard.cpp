@@ -19,7 +19,8 @@ std::int16_t SetMtp3Standard(DecodeContext& ctx, std::int16_t standard) {
     return previous;
 }
 
-void SetMtp3ForSignalBlockName(DecodeContext& ctx) {
+void SetMtp3ForSignalBlockName(QuorvanDecoder& qd) {
+    DecodeContext& ctx = qd;
     SignalTraceState& st = GetSignalTraceState(ctx);
     SccpMessageInfo& sccp = ctx.Message().GetSccpMessageInfo();
     sccp.signalBlockName.clear();
@@ -33,7 +34,7 @@ void SetMtp3ForSignalBlockName(DecodeContext& ctx) {
         return;
     }
     sccp.signalBlockName = block;
-    const std::int16_t standard = ctx.Decoder().GetSignalBlockStandard(block);
+    const std::int16_t standard = qd.GetSignalBlockStandard(block);
     if (standard == 0) return;
     st.savedStandard = static_cast<std::int16_t>(ctx.Message().GetMtp3Standard());
     SetMtp3Standard(ctx, standard);

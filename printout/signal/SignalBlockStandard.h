@@ -17,7 +17,7 @@ std::int16_t SetMtp3Standard(DecodeContext& ctx, std::int16_t standard);
 // Before a signal of the trace is handed on: the signal's block becomes the
 // signal-source text of the SCCP record, and a block with a configured
 // standard switches to it.
-void SetMtp3ForSignalBlockName(DecodeContext& ctx);
+void SetMtp3ForSignalBlockName(QuorvanDecoder& qd);
 // After the hand-on: the standard before the switch, when one was made.
 void RestoreMtp3ForSignalBlockName(DecodeContext& ctx);
 

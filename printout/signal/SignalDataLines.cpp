@@ -122,9 +122,10 @@ std::int16_t Grow(std::int16_t value) {
 
 }  // namespace
 
-DataLineFacts HandleSignalDataLine(DecodeContext& ctx, std::int16_t rowIndex, std::string line) {
+DataLineFacts HandleSignalDataLine(QuorvanDecoder& qd, std::int16_t rowIndex, std::string line) {
+    DecodeContext& ctx = qd;
     DataLineFacts facts;
-    auto& rows = ctx.Decoder().SignalTable();
+    auto& rows = qd.SignalTable();
     if (rowIndex < 0 || static_cast<std::size_t>(rowIndex) >= rows.size()) return facts;
     SignalTraceState& st = GetSignalTraceState(ctx);
 
@@ -259,8 +260,9 @@ DataLineFacts HandleSignalDataLine(DecodeContext& ctx, std::int16_t rowIndex, st
     return facts;
 }
 
-void ApplySignalKeepLimit(DecodeContext& ctx, std::int16_t rowIndex) {
-    auto& rows = ctx.Decoder().SignalTable();
+void ApplySignalKeepLimit(QuorvanDecoder& qd, std::int16_t rowIndex) {
+    DecodeContext& ctx = qd;
+    auto& rows = qd.SignalTable();
     if (rowIndex < 0 || static_cast<std::size_t>(rowIndex) >= rows.size()) return;
     SignalTableRow& row = rows[static_cast<std::size_t>(rowIndex)];
     std::int16_t keep = 0;

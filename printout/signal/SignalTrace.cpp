@@ -58,8 +58,8 @@ std::string RpNumber(std::string word) {
     return std::to_string(Hex2Decimal(digits));
 }
 
-SignalTableRow* RowAt(DecodeContext& ctx, std::int16_t row) {
-    auto& rows = ctx.Decoder().SignalTable();
+SignalTableRow* RowAt(QuorvanDecoder& qd, std::int16_t row) {
+    auto& rows = qd.SignalTable();
     if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return nullptr;
     return &rows[static_cast<std::size_t>(row)];
 }
@@ -101,19 +101,20 @@ int HubLengthArgument(const HandOnRow& h, int octetCount) {
     return std::clamp(octetCount, 1, kBufferOctets) - 1;
 }
 
-void HandOn(DecodeContext& ctx, const HandOnRow& h, const std::string& signalName,
+void HandOn(QuorvanDecoder& qd, const HandOnRow& h, const std::string& signalName,
             bool storedSignal, int octetCount) {
+    DecodeContext& ctx = qd;
     const int outgoing = h.outgoing ? -1 : 0;
     ctx.Message().Set_MessageDirOutgoing(outgoing);
     ctx.Message().Set_MsgDir(-1, h.direction);
-    SetMtp3ForSignalBlockName(ctx);
+    SetMtp3ForSignalBlockName(qd);
     if (storedSignal) {
         SccpMessageInfo& sccp = ctx.Message().GetSccpMessageInfo();
         sccp.signalBlockName = std::to_string(h.traceType) + "-" + sccp.signalBlockName;
     }
     if (!h.script.empty()) {
-        ctx.Decoder().DecodeSignalWithScript(0, static_cast<std::int16_t>(outgoing), h.dataType,
-                                             h.traceType, signalName, h.script);
+        qd.DecodeSignalWithScript(0, static_cast<std::int16_t>(outgoing), h.dataType, h.traceType,
+                                  signalName, h.script);
     } else {
         ctx.Hub().DecodeMessageOctets(0, outgoing, h.dataType, h.traceType,
                                       HubLengthArgument(h, octetCount));
@@ -126,9 +127,10 @@ void PrintErrorLine(DecodeContext& ctx, const std::string& text) {
 }
 
 // Single signals of the rows whose single stage is active.
-void DecodeSingleSignals(DecodeContext& ctx) {
-    for (std::int16_t r = 0; RowAt(ctx, r) != nullptr; ++r) {
-        SignalTableRow* row = RowAt(ctx, r);
+void DecodeSingleSignals(QuorvanDecoder& qd) {
+    DecodeContext& ctx = qd;
+    for (std::int16_t r = 0; RowAt(qd, r) != nullptr; ++r) {
+        SignalTableRow* row = RowAt(qd, r);
         if (!row->partFlags[kSingle]) continue;
         ctx.Buffer().ClearMessageBuffer();
         const int offset = row->dataOffset < 1 ? 0 : row->dataOffset;
@@ -148,8 +150,8 @@ void DecodeSingleSignals(DecodeContext& ctx) {
         }
         const HandOnRow h = RowForHandOn(*row);
         const std::string name = row->names[kSingle];
-        HandOn(ctx, h, name, false, offset + count);
-        row = RowAt(ctx, r);
+        HandOn(qd, h, name, false, offset + count);
+        row = RowAt(qd, r);
         if (row == nullptr) break;
         row->partFlags[kSingle] = false;
         row->dataLines = false;
@@ -160,14 +162,15 @@ void DecodeSingleSignals(DecodeContext& ctx) {
 }
 
 // Complete signals of the store, each once.
-void DecodeStoredSignals(DecodeContext& ctx) {
+void DecodeStoredSignals(QuorvanDecoder& qd) {
+    DecodeContext& ctx = qd;
     SignalTraceState& st = GetSignalTraceState(ctx);
     std::string octets;
     for (std::int16_t r = st.store.FindCompleteSignal(true); r != -1;
          r = st.store.FindCompleteSignal(false)) {
         st.store.GetOctet(octets);
         std::int32_t dropped = st.store.GetDroppedOctets();
-        SignalTableRow* row = RowAt(ctx, r);
+        SignalTableRow* row = RowAt(qd, r);
         if (row == nullptr) {  // the table was set up anew meanwhile
             st.store.ClearSignal();
             continue;
@@ -194,8 +197,8 @@ void DecodeStoredSignals(DecodeContext& ctx) {
         row->sigTraceType = st.store.GetSigTraceType();
         const HandOnRow h = RowForHandOn(*row);
         const std::string name = row->names[kInitial];
-        HandOn(ctx, h, name, true, static_cast<int>(placed));
-        if (SignalTableRow* after = RowAt(ctx, r)) after->octets.clear();
+        HandOn(qd, h, name, true, static_cast<int>(placed));
+        if (SignalTableRow* after = RowAt(qd, r)) after->octets.clear();
         st.store.ClearSignal();
     }
 }
@@ -217,17 +220,18 @@ bool CountReached(DecodeContext& ctx, const SignalTableRow& row) {
     return GetSignalTraceState(ctx).store.IsOctetCountReached(ctx, row.octetCountText) == -1;
 }
 
-void BlankLine(DecodeContext& ctx) {
+void BlankLine(QuorvanDecoder& qd) {
+    DecodeContext& ctx = qd;
     SignalTraceState& st = GetSignalTraceState(ctx);
     st.prevLineBlank = true;
     if (st.withFormat) {
-        ApplySignalKeepLimit(ctx, st.currentRow);
-        const SignalTableRow* row = RowAt(ctx, st.currentRow);
+        ApplySignalKeepLimit(qd, st.currentRow);
+        const SignalTableRow* row = RowAt(qd, st.currentRow);
         if (row != nullptr && row->multiPart && CountStringSet(*row) && CountReached(ctx, *row)) {
-            DecodeCompletedSignals(ctx);
+            DecodeCompletedSignals(qd);
         }
     }
-    DecodeCompletedSignals(ctx);
+    DecodeCompletedSignals(qd);
     ClearLineCaptures(st);
 }
 
@@ -362,10 +366,11 @@ void PrintPreviousSignalError(DecodeContext& ctx, const std::string& text) {
 }
 
 // Step 10: the first row whose name the line holds takes it.
-void HeadLine(DecodeContext& ctx, std::string_view line, std::string_view trimmed) {
+void HeadLine(QuorvanDecoder& qd, std::string_view line, std::string_view trimmed) {
+    DecodeContext& ctx = qd;
     SignalTraceState& st = GetSignalTraceState(ctx);
-    for (std::int16_t r = 0; RowAt(ctx, r) != nullptr; ++r) {
-        SignalTableRow* row = RowAt(ctx, r);
+    for (std::int16_t r = 0; RowAt(qd, r) != nullptr; ++r) {
+        SignalTableRow* row = RowAt(qd, r);
         if (row->block != "-" && !(st.rpSigBlockValid && st.rpSigBlock == row->block)) continue;
         int stage = -1;
         if (!row->partFlags[kSingle] && Contains(line, row->names[kSingle])) {
@@ -392,11 +397,11 @@ void HeadLine(DecodeContext& ctx, std::string_view line, std::string_view trimme
                 if (blockRead) {
                     if (store.SaveBlockSigName(ctx, block, initialName, r, rp,
                                                st.currentTraceType) == -1) {
-                        DecodeCompletedSignals(ctx);
+                        DecodeCompletedSignals(qd);
                         store.SaveBlockSigName(ctx, block, initialName, r, rp, st.currentTraceType);
                     }
                 }
-                row = RowAt(ctx, r);
+                row = RowAt(qd, r);
                 if (row == nullptr) return;
                 row->sigTraceType = st.currentTraceType;
             } else if (blockRead) {
@@ -417,8 +422,8 @@ void HeadLine(DecodeContext& ctx, std::string_view line, std::string_view trimme
             }
             if (!error.empty()) {
                 PrintPreviousSignalError(ctx, error);
-                DecodeCompletedSignals(ctx);
-                row = RowAt(ctx, r);
+                DecodeCompletedSignals(qd);
+                row = RowAt(qd, r);
                 if (row == nullptr) return;
             }
             SetCbSignalName(ctx, std::string(TrimBlanks(row->names[kSingle])));
@@ -440,34 +445,35 @@ void HeadLine(DecodeContext& ctx, std::string_view line, std::string_view trimme
 }
 
 // Step 11: a data line of the current row.
-void DataLine(DecodeContext& ctx, std::string_view line) {
+void DataLine(QuorvanDecoder& qd, std::string_view line) {
+    DecodeContext& ctx = qd;
     SignalTraceState& st = GetSignalTraceState(ctx);
     const std::int16_t r = st.currentRow;
-    const DataLineFacts facts = HandleSignalDataLine(ctx, r, std::string(line));
+    const DataLineFacts facts = HandleSignalDataLine(qd, r, std::string(line));
     if (!facts.taken || facts.endsWithComma) return;
-    const SignalTableRow* row = RowAt(ctx, r);
+    const SignalTableRow* row = RowAt(qd, r);
     if (row == nullptr) return;
     if (facts.yielded) {
         if (facts.last) {
-            ApplySignalKeepLimit(ctx, r);
+            ApplySignalKeepLimit(qd, r);
             if (row->multiPart && CountStringSet(*row) && CountReached(ctx, *row)) {
-                DecodeCompletedSignals(ctx);
+                DecodeCompletedSignals(qd);
             } else if (row->endByOctetCount && CountStringSet(*row) && CountReached(ctx, *row)) {
-                DecodeCompletedSignals(ctx);
+                DecodeCompletedSignals(qd);
             }
         } else if (Contains(line, ",")) {
             const SignalStage stage = StageOf(*row);
             if ((stage == SignalStage::Subsequent || stage == SignalStage::End) && row->multiPart &&
                 CountStringSet(*row) && CountReached(ctx, *row)) {
-                DecodeCompletedSignals(ctx);
+                DecodeCompletedSignals(qd);
             } else if (row->endByOctetCount && CountStringSet(*row) && CountReached(ctx, *row)) {
-                DecodeCompletedSignals(ctx);
+                DecodeCompletedSignals(qd);
             }
         }
     }
-    if (facts.final) DecodeCompletedSignals(ctx);
+    if (facts.final) DecodeCompletedSignals(qd);
     if (facts.last) {
-        if (SignalTableRow* after = RowAt(ctx, r)) after->dataContinues = false;
+        if (SignalTableRow* after = RowAt(qd, r)) after->dataContinues = false;
     }
 }
 
@@ -519,23 +525,25 @@ void FinishSignalTraceInput(DecodeContext& ctx) {
     st.rowTaken = false;
 }
 
-void DecodeCompletedSignals(DecodeContext& ctx) {
+void DecodeCompletedSignals(QuorvanDecoder& qd) {
+    DecodeContext& ctx = qd;
     SignalTraceState& st = GetSignalTraceState(ctx);
     if (st.msStampValid) SaveSignalTimeStamp(ctx, 3, st.msStamp);
-    DecodeSingleSignals(ctx);
-    for (SignalTableRow& row : ctx.Decoder().SignalTable()) row.dataLines = false;
-    DecodeStoredSignals(ctx);
+    DecodeSingleSignals(qd);
+    for (SignalTableRow& row : qd.SignalTable()) row.dataLines = false;
+    DecodeStoredSignals(qd);
     st.msStamp = "mmmmmmm";
     st.msStampValid = false;
 }
 
-void Decode_PTS_New(DecodeContext& ctx, const std::string& inputLine, bool endOfFile) {
+void Decode_PTS_New(QuorvanDecoder& qd, const std::string& inputLine, bool endOfFile) {
+    DecodeContext& ctx = qd;
     SignalTraceState& st = GetSignalTraceState(ctx);
     std::string_view line = endOfFile ? std::string_view() : std::string_view(inputLine);
 
     // End of input: a row without an end name completes its signal.
     if (endOfFile) {
-        if (SignalTableRow* row = RowAt(ctx, st.currentRow); row != nullptr && row->multiPart) {
+        if (SignalTableRow* row = RowAt(qd, st.currentRow); row != nullptr && row->multiPart) {
             row->partFlags[kEnd] = true;
             if (row->findByRpAndPointer) {
                 st.store.FindBlockInitSigRPandPtr(row->blockName, row->names[kInitial],
@@ -544,20 +552,20 @@ void Decode_PTS_New(DecodeContext& ctx, const std::string& inputLine, bool endOf
                 st.store.FindBlockSigName(row->blockName, row->names[kInitial], false,
                                           st.currentTraceType, true);
             }
-            DecodeCompletedSignals(ctx);
+            DecodeCompletedSignals(qd);
         }
     }
 
     std::string_view trimmed = TrimBlanks(line);
     if (st.prevLineBlank && trimmed == "END") {
-        if (const SignalTableRow* row = RowAt(ctx, st.currentRow);
+        if (const SignalTableRow* row = RowAt(qd, st.currentRow);
             row != nullptr && AnyStage(*row)) {
             st.store.MarkAllSignalsCompleted();
-            DecodeCompletedSignals(ctx);
+            DecodeCompletedSignals(qd);
         }
     }
     if (trimmed.empty()) {
-        BlankLine(ctx);
+        BlankLine(qd);
         return;
     }
     st.prevLineBlank = false;
@@ -608,19 +616,19 @@ void Decode_PTS_New(DecodeContext& ctx, const std::string& inputLine, bool endOf
 
     // Classification.
     const bool hasHex = Contains(line, "H'");
-    const SignalTableRow* current = RowAt(ctx, st.currentRow);
+    const SignalTableRow* current = RowAt(qd, st.currentRow);
     if (hasHex && !Contains(line, " TREVASK ID") && !Contains(line, "TREVASK ID:") &&
         current != nullptr && current->dataLines && current->dataContinues &&
         !Contains(line, " SIGNAL ") && !Contains(line, " LSN=") && !Contains(line, "ON THL")) {
-        DataLine(ctx, line);
+        DataLine(qd, line);
         return;
     }
     if (Contains(line, " TIME ") || Contains(line, " PAGE ") || !hasHex) {
         PageHeader(ctx, line);
         return;
     }
-    HeadLine(ctx, line, trimmed);
-    if (const SignalTableRow* row = RowAt(ctx, st.currentRow); row == nullptr || !AnyStage(*row)) {
+    HeadLine(qd, line, trimmed);
+    if (const SignalTableRow* row = RowAt(qd, st.currentRow); row == nullptr || !AnyStage(*row)) {
         st.msStampValid = false;
     }
 }

@@ -58,7 +58,7 @@ struct SignalTraceState {
 SignalTraceState& GetSignalTraceState(DecodeContext& ctx);
 
 // One input line; endOfFile for the final call with an empty line.
-void Decode_PTS_New(DecodeContext& ctx, const std::string& line, bool endOfFile);
+void Decode_PTS_New(QuorvanDecoder& qd, const std::string& line, bool endOfFile);
 // Session start: the time-stamp word becomes ".??????", its flag cleared.
 void StartSignalTraceSession(DecodeContext& ctx);
 // The input ended: a trace whose signals no row took is reported.
@@ -80,7 +80,7 @@ void ShowSignalTraceBox(DecodeContext& ctx, std::string text, std::string title 
 void SaveSignalTimeStamp(DecodeContext& ctx, int kind, std::string_view text);
 // Decodes every complete signal: single signals of the rows, then the
 // complete signals of the store.
-void DecodeCompletedSignals(DecodeContext& ctx);
+void DecodeCompletedSignals(QuorvanDecoder& qd);
 
 // Stage of a row, in the order the data lines test them.
 enum class SignalStage { None, Single, Initial, Subsequent, End };
@@ -95,8 +95,8 @@ struct DataLineFacts {
     bool yielded = false;        // at least one octet came from the line
 };
 // Turns one data line into octets for the row at rowIndex.
-DataLineFacts HandleSignalDataLine(DecodeContext& ctx, std::int16_t rowIndex, std::string line);
+DataLineFacts HandleSignalDataLine(QuorvanDecoder& qd, std::int16_t rowIndex, std::string line);
 // The keep limit of the row's stage.
-void ApplySignalKeepLimit(DecodeContext& ctx, std::int16_t rowIndex);
+void ApplySignalKeepLimit(QuorvanDecoder& qd, std::int16_t rowIndex);
 
 }  // namespace quorvan

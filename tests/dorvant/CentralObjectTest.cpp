@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "dorvant/DorvantScriptHost.h"
-#include "framework/FieldPrinter.h"
 #include "framework/Handoff.h"
 #include "framework/OctetView.h"
 #include "framework/printer/OutputSink.h"
@@ -79,11 +78,11 @@ TEST_F(CentralObject, BufferGrowsForLongRecordsAndStaysGrown) {
     EXPECT_EQ(qd.Get_lastOctet(), 6000);
     EXPECT_EQ(qd.ReadOctetDecimal(5999), 5999 % 256);
     EXPECT_EQ(qd.Get_arrayOctetAccounting(5999), -1);
-    // Bounded views and the field printer's cell views reach the grown cells.
+    // Bounded views, and a view to the buffer's end, reach the grown cells.
     quorvan::OctetView grown(qd, 5998, 6000);
     EXPECT_EQ(grown.Remaining(), 2);
     EXPECT_EQ(grown.U16(), (5998 % 256) << 8 | 5999 % 256);
-    EXPECT_EQ(quorvan::CellView(qd, 5000).U8(), 5000 % 256);
+    EXPECT_EQ(quorvan::OctetView(qd, 5000, qd.ReadableLastIndex() + 1).U8(), 5000 % 256);
     // The setters stay bounded at 4096.
     qd.SetOctetDecimal(5000, 7);
     EXPECT_EQ(qd.GetArrayByte(5000), 5000 % 256);

@@ -122,7 +122,7 @@ TEST_F(CommandLanguage, UnknownTokensGetTheBoxAndChangeNothing) {
 TEST_F(CommandLanguage, RawListingEndsWithReset) {
     class Listing : public quorvan::NoRecordDecoders {
       public:
-        void PrintRawBinaryAsn1File(quorvan::DecodeContext&, const std::string& path) override {
+        void PrintRawBinaryAsn1File(quorvan::QuorvanDecoder&, const std::string& path) override {
             paths.push_back(path);
         }
         std::vector<std::string> paths;

@@ -214,7 +214,7 @@ TEST_F(Settings, RecentlyUsedModulesInTheOrderOfTheItems) {
 
 TEST_F(Settings, DecodeAsn1BerItemsGoToTheCommandParser) {
     std::vector<std::vector<std::string>> calls;
-    dorvant.SetAsn1BerCommandRunner([&calls](quorvan::DecodeContext&, const std::string& a,
+    dorvant.SetAsn1BerCommandRunner([&calls](quorvan::QuorvanDecoder&, const std::string& a,
                                              const std::string& b, const std::string& c) {
         calls.push_back({a, b, c});
     });

@@ -20,6 +20,7 @@
 #include "framework/ProtocolServices.h"
 #include "framework/SubsystemSeams.h"
 #include "framework/printer/OutputSink.h"
+#include "platform/BatchUi.h"
 
 namespace quorvan {
 namespace {
@@ -36,6 +37,7 @@ class KeptReports final : public DecodeReports {
     std::int32_t InputLineNumber() const override { return 12; }
     bool ReportErrors() const override { return true; }
     bool ReportScriptErrors() const override { return true; }
+    void SetReportScriptErrors(bool /*on*/) override {}
     void LogError(std::string_view text) override { failures.emplace_back(text); }
     std::uint64_t SessionNumber() const override { return 1; }
     std::optional<platform::SccpUserAnswer> AskSccpUser(
@@ -69,6 +71,15 @@ class KeptReports final : public DecodeReports {
         failures.push_back(what + ": " + name);
     }
     void ReportNothingDecoded(const std::string& text) override { failures.push_back(text); }
+    void MarkRunFailed() override { failures.emplace_back("run failed"); }
+    void NoteInputFile(const std::string& /*path*/) override {}
+    // No window: no dialog is shown, no clipboard or pane is there.
+    platform::UserInterface& Ui() override { return ui_; }
+    // No session input: a script finds it used up and feeds nothing.
+    std::string NextInputLine() override { return {}; }
+    bool EndOfInput() override { return true; }
+    void WriteInputLine(const std::string& /*line*/) override {}
+    void RawDecodeLine(const std::string& /*line*/) override {}
     std::string UserScriptPath(std::string_view name) const override {
         return "/no/such/folder/" + std::string(name);
     }
@@ -77,6 +88,9 @@ class KeptReports final : public DecodeReports {
     std::vector<std::string> failures;
     int questions = 0;
     std::vector<std::string> askedLines;
+
+  private:
+    platform::BatchUi ui_{nullptr};
 };
 
 // The parts of one context, owned together, and the context built from them.

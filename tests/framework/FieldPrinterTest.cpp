@@ -104,12 +104,14 @@ TEST_F(FieldPrinterTest, AnOctetTheViewDoesNotHoldIsZeroAndNotRead) {
     EXPECT_EQ(quorvan::PrintField(qd_, view, "  ", inside, kLed), 15);
     EXPECT_EQ(qd_.Get_arrayOctetAccounting(20), -1) << "read and marked";
 
-    // An empty view, and a cell outside the buffer.
-    const quorvan::OctetView empty = quorvan::CellView(qd_, -1);
+    // An empty view, and a view of cells outside the buffer.
+    const quorvan::OctetView empty(qd_, 0, 0);
     EXPECT_EQ(quorvan::PrintField(qd_, empty, "  ", inside, kLed), 0);
     EXPECT_EQ(Printed().substr(LineOf("Inside", "1111...., 15").size()),
               LineOf("Inside", "0000...., 0"));
-    EXPECT_TRUE(quorvan::CellView(qd_, quorvan::kOctetBufferLastIndex + 1).AtEnd());
+    EXPECT_TRUE(quorvan::OctetView(qd_, quorvan::kOctetBufferLastIndex + 1,
+                                   quorvan::kOctetBufferLastIndex + 2)
+                    .AtEnd());
 }
 
 TEST_F(FieldPrinterTest, FieldTextIsTheLinesValueAndMarksOnlyWhatTheViewHolds) {
@@ -149,7 +151,7 @@ TEST_F(FieldPrinterTest, LongTextsLeaveTheLineWhole) {
     const ValueText rows[] = {{0, text}};
     qd_.SetOctetDecimal(30, 0);
     const BitField row{0, 0, 0, "Long", rows};
-    quorvan::PrintField(qd_, quorvan::CellView(qd_, 30), "  ", row, kComma);
+    quorvan::PrintField(qd_, quorvan::OctetView(qd_, 30, 31), "  ", row, kComma);
     EXPECT_EQ(Printed(), LineOf("Long", ".......0, 0, " + text));
 }
 
@@ -173,7 +175,7 @@ TEST_F(FieldPrinterTest, BitStreamReadsAsTheBufferReaderAcrossOctets) {
         {1, " .......1", 1},
         {40, " 10000000 00000000 00000000 00000000 11111111", 0x80000000FFLL},
     };
-    quorvan::BitStream stream(quorvan::CellView(qd_, 10));
+    quorvan::BitStream stream(quorvan::OctetView(qd_, 10, 17));
     int octet = 10;
     int bitsLeft = 8;
     for (const Step& step : steps) {
@@ -244,7 +246,7 @@ TEST_F(FieldPrinterTest, BitStreamRowsGiveTheFormsLineWithTheirMaps) {
     }
 
     // ReadField gives the same text for a decoder that prints the line itself.
-    quorvan::BitStream again(quorvan::CellView(qd_, 10));
+    quorvan::BitStream again(quorvan::OctetView(qd_, 10, 12));
     quorvan::FieldLineText text;
     EXPECT_EQ(again.ReadField(qd_, "  ", {0, 0, 9, "Ten bits"}, kComma, text), 0x2D7);
     EXPECT_EQ(text.View(), " 10110101 11......, 727, ");

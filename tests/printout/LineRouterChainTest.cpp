@@ -23,13 +23,14 @@ class RecordingSeam final : public quorvan::PrintoutSeam {
     std::string lineStartingCb;  // ReadPrintVarLadLine starts a collection on it
 
     using QD = quorvan::DecodeContext;
+    using Session = quorvan::QuorvanDecoder;
     void StorePrintSetupLine(QD& qd, const std::string& l) override {
         real_.StorePrintSetupLine(qd, l);
     }
     void SavePemricConfigFileName(QD& qd, const std::string& p) override {
         real_.SavePemricConfigFileName(qd, p);
     }
-    void ReadPrintVarLadLine(QD& qd, const std::string& l) override {
+    void ReadPrintVarLadLine(Session& qd, const std::string& l) override {
         calls.push_back("VARLAD");
         if (scriptCb && l == lineStartingCb) cbActive = true;
         real_.ReadPrintVarLadLine(qd, l);
@@ -37,15 +38,16 @@ class RecordingSeam final : public quorvan::PrintoutSeam {
     bool GetPrintCbActive(QD& qd) override {
         return scriptCb ? cbActive : real_.GetPrintCbActive(qd);
     }
-    void ReadPrintCbLine(QD& qd, const std::string& l) override {
+    void ReadPrintCbLine(Session& qd, const std::string& l) override {
         calls.push_back("CB");
         real_.ReadPrintCbLine(qd, l);
     }
-    void Decode_BRONTAL_VASTREL_Output(QD& qd, const std::string& l, std::int16_t& s) override {
+    void Decode_BRONTAL_VASTREL_Output(Session& qd, const std::string& l,
+                                       std::int16_t& s) override {
         calls.push_back("VASTREL");
         real_.Decode_BRONTAL_VASTREL_Output(qd, l, s);
     }
-    void Decode_HexDump(QD& qd, const std::string& l) override {
+    void Decode_HexDump(Session& qd, const std::string& l) override {
         calls.push_back("HEX");
         real_.Decode_HexDump(qd, l);
     }
@@ -65,15 +67,15 @@ class RecordingSeam final : public quorvan::PrintoutSeam {
         calls.push_back("BUF");
         return real_.Decode_BUF_Output(qd, l);
     }
-    void Decode_PTS_New(QD& qd, const std::string& l, bool& endOfFile) override {
+    void Decode_PTS_New(Session& qd, const std::string& l, bool& endOfFile) override {
         calls.push_back("PTS");
         real_.Decode_PTS_New(qd, l, endOfFile);
     }
     void StartSignalTraceSession(QD& qd) override { real_.StartSignalTraceSession(qd); }
-    void ReadPemricCbTraceLine(QD& qd, const std::string& l) override {
+    void ReadPemricCbTraceLine(Session& qd, const std::string& l) override {
         real_.ReadPemricCbTraceLine(qd, l);
     }
-    void FinishPemricCbTraceInput(QD& qd) override { real_.FinishPemricCbTraceInput(qd); }
+    void FinishPemricCbTraceInput(Session& qd) override { real_.FinishPemricCbTraceInput(qd); }
     void VastrelSetupSave(QD& qd, std::int16_t a, std::int16_t b, std::int16_t c,
                           const std::string& d, const std::string& e,
                           const std::string& f) override {
