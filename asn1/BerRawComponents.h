@@ -7,9 +7,10 @@
 namespace quorvan {
 
 class DecodeContext;
+class OctetView;
 class QuorvanDecoder;
 
-// count octets from the buffer index; nothing for a count of 0 or less.
-void PrintRawBerComponents(DecodeContext& ctx, int index, int count);
+// The octets of the view, from its cursor to its end; nothing for an empty view.
+void PrintRawBerComponents(DecodeContext& ctx, const OctetView& components);
 
 }  // namespace quorvan

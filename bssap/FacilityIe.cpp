@@ -378,7 +378,8 @@ void LabelSsStatus(int value, CASN1& tags) {
 void RegisterFacilityDecoders() {
     RegisterDecodeNumber(
         kDtapDispatcher, kFacilityNumber, [](DecodeContext& ctx, const ParameterCall& call) {
-            return DecodeFacilityIe(ctx, call.index, call.length, std::string(call.indent));
+            return DecodeFacilityIe(ctx, call.octets.Position(), call.octets.Remaining(),
+                                    std::string(call.indent));
         });
 }
 

@@ -22,7 +22,8 @@ namespace {
 int ByNumberOrHexDump(DecodeContext& ctx, std::string_view dispatcher, int number, int length,
                       int index, const std::string& indent) {
     if (const DecodeNumberDecoder decoder = FindDecodeNumber(dispatcher, number)) {
-        return decoder(ctx, {index, length, indent});
+        return decoder(
+            ctx, {.octets = OctetView(ctx.Buffer(), index, index + length), .indent = indent});
     }
     ctx.Printer().Print_Hex_Octets(index, length, indent);
     return 0;

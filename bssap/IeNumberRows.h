@@ -14,14 +14,14 @@
 namespace quorvan {
 
 // A decoder of the view shape under a decode number: the view runs from the
-// element's first octet to the end of the buffer; the result is the index
-// after the octets the decoder took, or 0 with kResultZero (the BSSAP+
-// table's rule).
+// element's first octet to the end of the buffer; the result is the count of
+// octets the decoder took, or 0 with kResultZero (the BSSAP+ table's rule).
 template <BssElementViewDecoder Decoder, bool kResultZero = false>
 int IeByView(DecodeContext& ctx, const ParameterCall& call) {
-    const int taken =
-        Decoder(ctx, IeOctets(ctx, call.index, kToBufferEnd), call.length, call.indent);
-    return kResultZero ? 0 : call.index + taken;
+    const OctetView& element = call.octets;
+    const int taken = Decoder(ctx, IeOctets(ctx, element.Position(), kToBufferEnd),
+                              element.Remaining(), call.indent);
+    return kResultZero ? 0 : taken;
 }
 
 struct IeNumberRow {

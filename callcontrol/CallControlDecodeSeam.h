@@ -4,7 +4,6 @@
 // user part in Iup.h.)
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace quorvan {
@@ -23,8 +22,8 @@ void DecodeDss1Message(DecodeContext& ctx, const OctetView& message);
 // fields back to the hub as data type 1030.
 void DecodeLapd(DecodeContext& ctx, const OctetView& frame);
 
-// A run of Q.931 information elements whose length octet is at index.
-void DecodeEmbeddedDss1Ies(DecodeContext& ctx, std::int16_t index, const std::string& indent,
+// A run of Q.931 information elements, the view from its length octet on.
+void DecodeEmbeddedDss1Ies(DecodeContext& ctx, const OctetView& run, const std::string& indent,
                            bool& printFlag);
 
 }  // namespace quorvan

@@ -248,16 +248,15 @@ class CallControlWalk final : public MessageLayoutDecoder {
 
 }  // namespace
 
-std::int16_t DecodeCallControlMessage(DecodeContext& ctx, int index,
-                                      const std::string& tableFilePath,
-                                      const std::string& protocolWord, std::int16_t loaderFlag,
-                                      std::int16_t skipCic) {
+void DecodeCallControlMessage(DecodeContext& ctx, const OctetView& message,
+                              const std::string& tableFilePath, const std::string& protocolWord,
+                              std::int16_t loaderFlag, std::int16_t skipCic) {
     EnsureCallControlConfiguration(ctx, protocolWord, tableFilePath);
     ctx.Printer().SetProtocolName(protocolWord);
     auto& s = GetCallControlState(ctx);
     if (!s.loaded) {
         ctx.Printer().SetProtocolName("");
-        return static_cast<std::int16_t>(index);
+        return;
     }
     ctx.Printer().PrintLine("", "", {}, 0);
     ctx.Printer().PrintLine("",
@@ -268,12 +267,15 @@ std::int16_t DecodeCallControlMessage(DecodeContext& ctx, int index,
     ctx.Printer().PrintLine("", "DATA - " + ctx.Options().Get_MTPTypeName() + " - " + protocolWord,
                             {}, 0);
 
-    int at = index;
+    // The header is read as the buffer holds it, also past the end of a
+    // message cut short: the circuit code and the message type are where
+    // they would be in a whole message.
+    OctetView header = CellRange(message.Buffer(), message.Position(), kToBufferEnd);
     if (skipCic == 0) {
         if (protocolWord == "ISUP" || protocolWord == "WENDRIK") {
             s.cicValid = false;
             ctx.Printer().PrintLine("", " Circuit Identification Code (CIC)", {}, 0);
-            const OctetView label = CellRange(ctx.Buffer(), at + 1, 2);
+            const OctetView label = header.Sub(2);
             ctx.Printer().PrintLine(" ", " Octet-1", HexFieldText(label, 0));
             ctx.Printer().PrintLine(" ", " Octet-2", HexFieldText(label, 1));
             const int highMask = ctx.Message().Get_MTPSCCPType() == 1 ? 0x3F : 0x0F;
@@ -281,11 +283,10 @@ std::int16_t DecodeCallControlMessage(DecodeContext& ctx, int index,
                 label.Peek(0).value_or(0) + 256 * (label.Peek(1).value_or(0) & highMask));
             SaveMessageCic(ctx, cic);
             ctx.Printer().PrintLine(" ", "  CIC", std::to_string(cic));
-            at += 2;
         } else if (protocolWord == "BICC") {
             s.cicValid = false;
             ctx.Printer().PrintLine("", " Call Instance Code (CIC)", {}, 0);
-            const OctetView label = CellRange(ctx.Buffer(), at + 1, 4);
+            const OctetView label = header.Sub(4);
             const std::uint32_t cic = label.PeekNumber(0, 4, ByteOrder::kLittleEndian).value_or(0);
             for (int k = 1; k <= 4; ++k) {
                 ctx.Printer().PrintLine(" ", " Octet-" + std::to_string(k),
@@ -293,29 +294,27 @@ std::int16_t DecodeCallControlMessage(DecodeContext& ctx, int index,
             }
             SaveMessageCic(ctx, cic);
             ctx.Printer().PrintLine(" ", "  CIC", std::to_string(cic));
-            at += 4;
         }
-        ++at;
     }
-    const int code = OctetAt(ctx.Buffer(), at);
+    const int code = header.Sub(1).ReadAt(0).value_or(0);
     SaveMessageTypeCode(ctx, code);
     if (s.Tables().messages[static_cast<std::size_t>(code)].defined) {
-        WalkMessageLayout(ctx, code, at + 1);
+        WalkMessageLayout(ctx, code, header);
     } else {
         ctx.Printer().PrintLine(
             " ", DirectionPrefix(ctx) + " UNKNOWN MESSAGE , MI = " + std::to_string(code), {}, 0);
     }
     ctx.Printer().SetProtocolName("");
-    return static_cast<std::int16_t>(at);
 }
 
-void WalkMessageLayout(DecodeContext& ctx, int messageCode, int index) {
+void WalkMessageLayout(DecodeContext& ctx, int messageCode, const OctetView& parameters) {
     const auto& s = GetCallControlState(ctx);
     if (messageCode < 0 || messageCode >= kCallControlCodes) return;
     const auto& message = s.Tables().messages[static_cast<std::size_t>(messageCode)];
     const CallControlRows rows(s.Tables(),
                                s.Tables().layouts[static_cast<std::size_t>(messageCode)]);
-    MessageWalk walk(rows.Rows(), index);
+    // The walk keeps buffer positions: the pointers count from them.
+    MessageWalk walk(rows.Rows(), parameters.Position());
     walk.scan = LayoutScan::kRowByRow;
     CallControlWalk decoder(ctx, messageCode, rows);
     // Message code 0 is not walked: its line only.
@@ -374,7 +373,7 @@ void DecodeParameterHeader(DecodeContext& ctx, std::string_view indentText, int 
         // of them.
         length = std::min(length, std::max(0, ctx.Buffer().ReadableLastIndex() + 1 - index));
     }
-    DecodeParameterContents(ctx, code, index, length, indentText);
+    DecodeParameterContents(ctx, code, OctetView(ctx.Buffer(), index, index + length), indentText);
     ctx.Printer().SetPrintAlignLeft(-1);
 }
 
@@ -386,7 +385,7 @@ void DecodeLayoutParameter(DecodeContext& ctx, std::string_view indentText, int 
     ctx.Printer().SetParameterType("");
 }
 
-void DecodeParameterContents(DecodeContext& ctx, int parameterCode, int index, int length,
+void DecodeParameterContents(DecodeContext& ctx, int parameterCode, const OctetView& parameter,
                              std::string_view indentText) {
     const auto& p = GetCallControlState(ctx)
                         .Tables()
@@ -395,16 +394,17 @@ void DecodeParameterContents(DecodeContext& ctx, int parameterCode, int index, i
     if (!script.empty()) {
         const std::string path = ResolveScriptPath(ctx, script);
         if (FileExists(path)) {
+            // A script names the parameter by its buffer cell and length.
             const std::array<ScriptParameter, 3> parameters = {{
-                {"intIndex", std::to_string(index), "NUMBER"},
-                {"iLenInd", std::to_string(length), "NUMBER"},
+                {"intIndex", std::to_string(parameter.Position()), "NUMBER"},
+                {"iLenInd", std::to_string(parameter.Remaining()), "NUMBER"},
                 {"strTab", std::string(indentText), "STRING"},
             }};
             Seams().script->RunDecodeScript(ctx, path, parameters);
             return;
         }
     }
-    DecodeParameterByNumber(ctx, p.decodeNumber, index, length);
+    DecodeParameterByNumber(ctx, p.decodeNumber, parameter);
 }
 
 std::string ResolveScriptPath(DecodeContext& ctx, std::string_view scriptName) {

@@ -12,19 +12,18 @@
 namespace quorvan {
 
 class DecodeContext;
+class OctetView;
 class QuorvanDecoder;
 
-// Decodes the message held in the buffer. index: the octet before the first
-// circuit code octet, or the message-type octet itself when skipCic is -1.
-// loaderFlag is not used. Returns the index of the message-type octet (the
-// callers do not use it).
-std::int16_t DecodeCallControlMessage(DecodeContext& ctx, int index,
-                                      const std::string& tableFilePath,
-                                      const std::string& protocolWord, std::int16_t loaderFlag,
-                                      std::int16_t skipCic);
+// Decodes the message of the view: from its first circuit code octet, or
+// from its message-type octet when skipCic is not 0. loaderFlag is not used.
+void DecodeCallControlMessage(DecodeContext& ctx, const OctetView& message,
+                              const std::string& tableFilePath, const std::string& protocolWord,
+                              std::int16_t loaderFlag, std::int16_t skipCic);
 
-// The layout of a defined message; index: the octet after the message type.
-void WalkMessageLayout(DecodeContext& ctx, int messageCode, int index);
+// The layout of a defined message; the view starts at the octet after the
+// message type.
+void WalkMessageLayout(DecodeContext& ctx, int messageCode, const OctetView& parameters);
 
 // Parameter kinds of the layout walk.
 enum class LayoutParameterKind { kFixed = 1, kVariable = 2, kOptional = 3 };
@@ -46,8 +45,8 @@ void DecodeLayoutParameter(DecodeContext& ctx, std::string_view indentText, int 
 std::string ResolveScriptPath(DecodeContext& ctx, std::string_view scriptName);
 
 // Runs the parameter's script when the table names one that exists, else
-// its decode number's decoder.
-void DecodeParameterContents(DecodeContext& ctx, int parameterCode, int index, int length,
+// its decode number's decoder; the view holds the parameter's contents.
+void DecodeParameterContents(DecodeContext& ctx, int parameterCode, const OctetView& parameter,
                              std::string_view indentText);
 
 // The circuit (or call instance) code and message-type code of the current

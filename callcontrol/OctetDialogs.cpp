@@ -66,7 +66,7 @@ void DecodeGsmBearerCapability(DecodeContext& ctx, const OctetView& contents,
     const DecodeNumberDecoder decoder =
         FindDecodeNumber(kDtapElementDispatcher, kGsmBearerCapabilityNumber);
     if (decoder == nullptr) return;
-    decoder(ctx, {.index = contents.Position(), .length = contents.Remaining(), .indent = indent});
+    decoder(ctx, {.octets = contents, .indent = indent});
 }
 
 bool IsHexDigit(char c) {
@@ -127,10 +127,11 @@ void DecodeBearerCapability(DecodeContext& ctx, std::string_view text, BearerCap
         ctx.Printer().SetPrintAlignLeft(0);
         ctx.Printer().SetProtocolName("ISDN");
         LoadOctets(ctx, octets, 0);
+        const OctetView laid = CellRange(ctx.Buffer(), 0, kToBufferEnd);
         if (ansi) {
-            DecodeAnsiUserServiceInfo(ctx, 0, n);
+            DecodeAnsiUserServiceInfo(ctx, laid, n);
         } else {
-            DecodeItuUserServiceInfo(ctx, 0, n, "");
+            DecodeItuUserServiceInfo(ctx, laid, n, "");
         }
         ctx.Printer().SetProtocolName("");
         ctx.Printer().SetPrintAlignLeft(-1);
@@ -191,8 +192,9 @@ void DecodeWendrikOctets(DecodeContext& ctx, std::string_view text,
     ctx.Printer().PrintLine(" ", "Length Indicator", placed.BitmapAndDecimal(1, 0, 7));
     ctx.Message().Set_SIFLastOctet(n - 1);
     ctx.Message().Set_MTP_SIFLastOctet(n - 1);
-    DecodeCallControlMessage(ctx, 1, session::ProgramPath("ICF/WENDRIK/WENDRIK.ICF").string(),
-                             "WENDRIK", 0, 0);
+    DecodeCallControlMessage(ctx, MessageView(ctx, 2),
+                             session::ProgramPath("ICF/WENDRIK/WENDRIK.ICF").string(), "WENDRIK", 0,
+                             0);
     ctx.Printer().SetProtocolName("");
     ctx.Printer().SetPrintAlignLeft(-1);
     PrintPlainLines(ctx, {"", "", "Finish", ""});

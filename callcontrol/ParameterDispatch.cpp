@@ -81,11 +81,11 @@ const DecodeNumberRow* FindRow(int number) {
 }
 
 // Calls the decoder registered under the number; false when there is none.
-bool CallRegistered(DecodeContext& ctx, int number, int index, int length,
+bool CallRegistered(DecodeContext& ctx, int number, const OctetView& parameter,
                     std::string_view caption) {
     const DecodeNumberDecoder decoder = FindDecodeNumber(kCallControlDispatcher, number);
     if (decoder == nullptr) return false;
-    decoder(ctx, {.index = index, .length = length, .caption = caption});
+    decoder(ctx, {.octets = parameter, .caption = caption});
     return true;
 }
 
@@ -113,23 +113,18 @@ std::string DecimalText(double value) {
 
 }  // namespace
 
-void DecodeParameterByNumber(DecodeContext& ctx, int decodeNumber, int index, int length) {
+void DecodeParameterByNumber(DecodeContext& ctx, int decodeNumber, const OctetView& parameter) {
     if (decodeNumber >= kDss1OctetsFirst && decodeNumber <= kDss1OctetsLast) {
-        PrintDss1ElementOctets(ctx, decodeNumber, index, length);
+        PrintDss1ElementOctets(ctx, decodeNumber, parameter);
         return;
     }
     const DecodeNumberRow* row = FindRow(decodeNumber);
     if (row != nullptr && row->decoder == kNothing) return;
     const int decoder = row != nullptr ? row->decoder : decodeNumber;
     const std::string_view caption = row != nullptr ? row->caption : std::string_view();
-    if (!CallRegistered(ctx, decoder, index, length, caption)) {
-        PrintParameterOctets(ctx, index, length, "");
+    if (!CallRegistered(ctx, decoder, parameter, caption)) {
+        PrintParameterOctets(ctx.Printer(), parameter, "");
     }
-}
-
-void PrintParameterOctets(DecodeContext& ctx, int index, int length, std::string_view indent) {
-    // Cells outside the buffer print as 0.
-    PrintOctetLines(ctx.Printer(), CellRange(ctx.Buffer(), index, length), length, indent);
 }
 
 void PrintParameterOctets(OutputPrinter& printer, const OctetView& octets,
@@ -137,23 +132,19 @@ void PrintParameterOctets(OutputPrinter& printer, const OctetView& octets,
     PrintOctetLines(printer, octets, octets.Remaining(), indent);
 }
 
-void PrintDss1ElementOctets(DecodeContext& ctx, int decodeNumber, int index, int length) {
+void PrintDss1ElementOctets(DecodeContext& ctx, int decodeNumber, const OctetView& contents) {
     // Elements coded as the ITU-T ISUP parameters are decoded by their decoders.
     if (decodeNumber >= 1000 && decodeNumber <= 1999) {
-        DecodeParameterByNumber(ctx, decodeNumber, index, length);
+        DecodeParameterByNumber(ctx, decodeNumber, contents);
         return;
     }
     // The element decoders of their own (9000 + the element identifier);
     // a number without one prints the octets.
-    if (decodeNumber >= kDss1OctetsFirst && decodeNumber <= kDss1OctetsLast && length > 0 &&
-        CallRegistered(ctx, decodeNumber, index, length, "")) {
+    if (decodeNumber >= kDss1OctetsFirst && decodeNumber <= kDss1OctetsLast && !contents.AtEnd() &&
+        CallRegistered(ctx, decodeNumber, contents, "")) {
         return;
     }
-    PrintParameterOctets(ctx, index, length, "");
-}
-
-void PrintIsupInvalidLength(DecodeContext& ctx, int index, int length) {
-    PrintIsupInvalidLength(ctx.Printer(), OctetView(ctx.Buffer(), index, index + length));
+    PrintParameterOctets(ctx.Printer(), contents, "");
 }
 
 void PrintIsupInvalidLength(OutputPrinter& printer, const OctetView& octets) {
@@ -200,24 +191,27 @@ void PrintIsupNetworkIdentity(OutputPrinter& printer, const OctetView& identity)
     printer.PrintLine("", "Network Identity (NI)", identity.Hex(0, 2));
 }
 
-void DecodeEmbeddedIsupParameters(DecodeContext& ctx, int index, std::string_view indentText,
-                                  bool codesAreIsup, bool& printNameAndLength) {
+void DecodeEmbeddedIsupParameters(DecodeContext& ctx, const OctetView& run,
+                                  std::string_view indentText, bool codesAreIsup,
+                                  bool& printNameAndLength) {
     auto& s = GetCallControlState(ctx);
     EnsureCallControlConfiguration(ctx, s.protocolWord, ctx.Options().GetIsupConfigFileName(),
                                    true);
     ctx.Printer().SetProtocolName("ISUP");
     ctx.Printer().SetPrintAlignLeft(0);
-    int remaining = CellRange(ctx.Buffer(), index, 1).ReadAt(0).value_or(0);
-    ++index;
+    OctetView items = run;
+    int remaining = items.ReadAt(0).value_or(0);
+    items.Skip(1);
     const std::string laterIndent = std::string(indentText) + " ";
     bool first = true;
     while (remaining > 0) {
         // The item's code and length octets.
-        const OctetView item = CellRange(ctx.Buffer(), index, 2);
+        const OctetView item = items.Sub(2);
         int code = item.ReadAt(0).value_or(0);
         if (!codesAreIsup) {
             code = code == 4 ? 29 : (code == 124 || code == 125) ? 3 : 255;
-            ctx.Buffer().SetOctetDecimal(index, code);
+            // The translated code is written back into its buffer cell.
+            ctx.Buffer().SetOctetDecimal(item.Position(), code);
         }
         if (printNameAndLength) {
             const std::string_view nameIndent = first ? std::string_view() : laterIndent;
@@ -230,18 +224,17 @@ void DecodeEmbeddedIsupParameters(DecodeContext& ctx, int index, std::string_vie
         const int length = item.ReadAt(1).value_or(0);
         if (printNameAndLength)
             ctx.Printer().PrintLine(laterIndent, "Length Indicator", std::to_string(length));
-        index += 2;
-        DecodeParameterContents(ctx, code, index, length, indentText);
-        index += length;
+        DecodeParameterContents(ctx, code, items.Sub(length), indentText);
         remaining -= length + 2;
     }
     ctx.Printer().SetProtocolName("");
     ctx.Printer().SetPrintAlignLeft(-1);
 }
 
-void DecodeUserServiceInfo(DecodeContext& ctx, int index, int length, std::string_view caption) {
-    if (!CallRegistered(ctx, kItuUserServiceInfo, index, length, caption)) {
-        PrintParameterOctets(ctx, index, length, "");
+void DecodeUserServiceInfo(DecodeContext& ctx, const OctetView& parameter,
+                           std::string_view caption) {
+    if (!CallRegistered(ctx, kItuUserServiceInfo, parameter, caption)) {
+        PrintParameterOctets(ctx.Printer(), parameter, "");
     }
 }
 

@@ -30,11 +30,9 @@ int HandOffAal2(DecodeContext& ctx, const HandOff& a) {
     return 0;
 }
 
-// Data type 253: the BICC message, with the BICC table file (the decoder
-// takes the index before its first octet).
+// Data type 253: the BICC message, with the BICC table file.
 int HandOffBicc(DecodeContext& ctx, const HandOff& a) {
-    DecodeCallControlMessage(ctx, a.octets.Position() - 1, ctx.Options().GetBiccConfigFileName(),
-                             "BICC", 0, 0);
+    DecodeCallControlMessage(ctx, a.octets, ctx.Options().GetBiccConfigFileName(), "BICC", 0, 0);
     return 0;
 }
 
@@ -87,8 +85,7 @@ void SctpPayloadBicc(DecodeContext& ctx, const SctpPayload& p) {
 }
 
 void Mtp3UserIsup(DecodeContext& ctx, const Mtp3UserCall& call) {
-    DecodeCallControlMessage(ctx, call.user.Position() - 1, ctx.Options().GetIsupConfigFileName(),
-                             "ISUP", -1, 0);
+    DecodeCallControlMessage(ctx, call.user, ctx.Options().GetIsupConfigFileName(), "ISUP", -1, 0);
 }
 
 // The user part from the octet after the user index to the last octet.
@@ -97,44 +94,42 @@ void Mtp3UserAal2(DecodeContext& ctx, const Mtp3UserCall& call) {
 }
 
 void Mtp3UserBicc(DecodeContext& ctx, const Mtp3UserCall& call) {
-    DecodeCallControlMessage(ctx, call.user.Position() - 1, ctx.Options().GetBiccConfigFileName(),
-                             "BICC", 0, 0);
+    DecodeCallControlMessage(ctx, call.user, ctx.Options().GetBiccConfigFileName(), "BICC", 0, 0);
 }
 
 class Seam final : public CallControlSeam {
   public:
-    std::int16_t DecodeCallControlMessage(DecodeContext& ctx, std::int16_t index,
-                                          const std::string& tableFile,
-                                          const std::string& protocolWord, std::int16_t loaderFlag,
-                                          std::int16_t circuitCodeFlag) override {
-        return ::quorvan::DecodeCallControlMessage(ctx, index, tableFile, protocolWord, loaderFlag,
-                                                   circuitCodeFlag);
+    void DecodeCallControlMessage(DecodeContext& ctx, const OctetView& message,
+                                  const std::string& tableFile, const std::string& protocolWord,
+                                  std::int16_t loaderFlag, std::int16_t circuitCodeFlag) override {
+        ::quorvan::DecodeCallControlMessage(ctx, message, tableFile, protocolWord, loaderFlag,
+                                            circuitCodeFlag);
     }
-    void DecodeEmbeddedIsupParameters(DecodeContext& ctx, std::int16_t index,
+    void DecodeEmbeddedIsupParameters(DecodeContext& ctx, const OctetView& run,
                                       const std::string& indent, bool codesAreIsup,
                                       bool& printNameAndLength) override {
-        ::quorvan::DecodeEmbeddedIsupParameters(ctx, index, indent, codesAreIsup,
-                                                printNameAndLength);
+        ::quorvan::DecodeEmbeddedIsupParameters(ctx, run, indent, codesAreIsup, printNameAndLength);
     }
-    void DecodeEmbeddedDss1Ies(DecodeContext& ctx, std::int16_t index, const std::string& indent,
+    void DecodeEmbeddedDss1Ies(DecodeContext& ctx, const OctetView& run, const std::string& indent,
                                bool& printFlag) override {
-        ::quorvan::DecodeEmbeddedDss1Ies(ctx, index, indent, printFlag);
+        ::quorvan::DecodeEmbeddedDss1Ies(ctx, run, indent, printFlag);
     }
     // The interconnect user part prints its own indents.
-    void DecodeIupMessage(DecodeContext& ctx, std::int16_t index, std::int16_t length,
-                          const std::string&, bool& printCircuit) override {
-        ::quorvan::DecodeIupMessage(ctx, index, length, printCircuit ? -1 : 0);
+    void DecodeIupMessage(DecodeContext& ctx, const OctetView& message, const std::string&,
+                          bool& printCircuit) override {
+        ::quorvan::DecodeIupMessage(ctx, message, printCircuit ? -1 : 0);
     }
     std::int16_t GetIupHeadingCodes(std::string_view abbreviation, int& h0, int& h1) override {
         return ::quorvan::GetIupHeadingCodes(abbreviation, h0, h1);
     }
     void PrintParameterOctets(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                               const std::string& indent) override {
-        ::quorvan::PrintParameterOctets(ctx, index, length, indent);
+        ::quorvan::PrintParameterOctets(ctx.Printer(), CellRange(ctx.Buffer(), index, length),
+                                        indent);
     }
-    void DecodeUserServiceInfo(DecodeContext& ctx, int index, int length,
+    void DecodeUserServiceInfo(DecodeContext& ctx, const OctetView& parameter,
                                const std::string& caption) override {
-        ::quorvan::DecodeUserServiceInfo(ctx, index, length, caption);
+        ::quorvan::DecodeUserServiceInfo(ctx, parameter, caption);
     }
     void InitAal2Module(DecodeContext& ctx) override { ::quorvan::InitAal2Module(ctx); }
     void InitDss1Module(DecodeContext& ctx) override { ::quorvan::InitDss1Module(ctx); }
@@ -146,16 +141,20 @@ class Seam final : public CallControlSeam {
 using Args = std::span<const ScriptServiceArg>;
 
 // The scripts' ISUP built-ins; the arguments arrive read as the built-in
-// table says (index and length as shorts, the indent as text).
+// table says (index and length as shorts, the indent as text). A script
+// names octets by their buffer cells: the views are made here.
 void RegisterIsupScriptServices() {
     RegisterScriptService("ISUP.PRINTINVALIDLENGTHANDOCTETS", [](DecodeContext& ctx, Args args) {
-        PrintIsupInvalidLength(ctx, args[0].number, args[1].number);
+        const int first = args[0].number;
+        PrintIsupInvalidLength(ctx.Printer(),
+                               OctetView(ctx.Buffer(), first, first + args[1].number));
         return std::string();
     });
     RegisterScriptService("ISUP.DECODEPI", [](DecodeContext& ctx, Args args) {
         bool printNameAndLength = true;
-        ::quorvan::DecodeEmbeddedIsupParameters(ctx, Narrow(args[0].number), args[1].text,
-                                                args[2].flag, printNameAndLength);
+        ::quorvan::DecodeEmbeddedIsupParameters(
+            ctx, CellRange(ctx.Buffer(), Narrow(args[0].number), kToBufferEnd), args[1].text,
+            args[2].flag, printNameAndLength);
         return std::string();
     });
     RegisterScriptService("ISUP.GETMESSAGECIC", [](DecodeContext& ctx, Args) {
@@ -165,7 +164,8 @@ void RegisterIsupScriptServices() {
         return std::string(GetUnderlineOption(ctx) ? "TRUE" : "FALSE");
     });
     RegisterScriptService("ISUP.DECODEITUISUPUSERSRVINFO", [](DecodeContext& ctx, Args args) {
-        DecodeItuUserServiceInfo(ctx, args[0].number, args[1].number, args[2].text);
+        DecodeItuUserServiceInfo(ctx, CellRange(ctx.Buffer(), args[0].number, kToBufferEnd),
+                                 args[1].number, args[2].text);
         return std::string();
     });
 }

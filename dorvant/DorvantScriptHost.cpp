@@ -32,11 +32,7 @@ void DorvantScriptHost::DecodeISDNPI(std::string_view hex, int protocol, bool) {
         const int length =
             std::min<int>(laid.ReadAt(2).value_or(0), laid.ReadAt(0).value_or(0) - 2);
         ctx_.Printer().SetProtocolName("ISUP");
-        ParameterCall call;
-        call.index = 3;
-        call.length = length;
-        call.indent = " ";
-        cause(ctx_, call);
+        cause(ctx_, {.octets = OctetView(ctx_.Buffer(), 3, 3 + length), .indent = " "});
         ctx_.Printer().SetProtocolName("");
     });
 }

@@ -165,14 +165,21 @@ const SctpPayloadEntry* FindSctpPayload(std::uint32_t ppid);
 // number. Every dispatcher owns its numbers, and the numbers of different
 // dispatchers overlap, so a decoder is registered under its dispatcher's
 // name and its number.
+//
+// The decoder is handed exactly the parameter's octets: the view runs from
+// its first content octet to one past its last, so its length is the view's
+// Remaining(). A decoder of a fixed layout that reads on past a short
+// parameter widens the view itself (CellRange from its Position()).
 struct ParameterCall {
-    int index = 0;   // buffer index of the parameter's first octet
-    int length = 0;  // octet count
+    OctetView octets;
     std::string_view indent{};
     std::string_view caption{};  // the text some decoders print as their heading
 };
 
-// Returns the index of the octet after the parameter.
+// Returns the count of the view's octets the decoder took, counted from the
+// view's first octet (not a buffer index); decoders that take the whole
+// parameter return its length, and decoders whose callers keep no count
+// (the BSSAP+ table's) return 0.
 using DecodeNumberDecoder = int (*)(DecodeContext&, const ParameterCall&);
 
 void RegisterDecodeNumber(std::string_view dispatcher, int number, DecodeNumberDecoder decoder);

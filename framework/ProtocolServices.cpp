@@ -11,6 +11,7 @@
 #include "framework/NestedBufferScope.h"
 #include "framework/NumberingPlanTexts.h"
 #include "framework/OctetBuffer.h"
+#include "framework/OctetView.h"
 #include "framework/OptionSet.h"
 #include "framework/OutputPrinter.h"
 #include "framework/SubsystemSeams.h"
@@ -314,9 +315,11 @@ void ProtocolServices::DecodeISDNPI(std::string_view hex, int protocol, bool& pr
     DecodeContext& ctx = Ctx();
     RunNestedDecode(ctx, hex, true, [&] {
         if (protocol == 1) {
-            Seams().callControl->DecodeEmbeddedIsupParameters(ctx, 0, " ", true, printFlag);
+            Seams().callControl->DecodeEmbeddedIsupParameters(
+                ctx, CellRange(ctx.Buffer(), 0, kToBufferEnd), " ", true, printFlag);
         } else if (protocol == 2) {
-            Seams().callControl->DecodeEmbeddedDss1Ies(ctx, 0, " ", printFlag);
+            Seams().callControl->DecodeEmbeddedDss1Ies(
+                ctx, CellRange(ctx.Buffer(), 0, kToBufferEnd), " ", printFlag);
         }
     });
 }
@@ -329,9 +332,9 @@ int ProtocolServices::Decode_ITU_TUP(int index) {
     DecodeContext& ctx = Ctx();
     if (ctx.Options().GetSI4IUP()) {
         bool printCircuit = true;
+        const auto length = static_cast<std::int16_t>(ctx.Message().Get_TotalSIFOctets() - 4);
         Seams().callControl->DecodeIupMessage(
-            ctx, static_cast<std::int16_t>(index),
-            static_cast<std::int16_t>(ctx.Message().Get_TotalSIFOctets() - 4), " ", printCircuit);
+            ctx, OctetView(ctx.Buffer(), index, index + length + 1), " ", printCircuit);
         return index;
     }
     constexpr std::array<std::string_view, 6> kAdvice = {

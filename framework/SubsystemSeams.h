@@ -22,6 +22,7 @@
 namespace quorvan {
 
 class DecodeContext;
+class OctetView;
 class QuorvanDecoder;
 class CASN1;
 
@@ -186,17 +187,21 @@ class TcapSeam {
 class CallControlSeam {
   public:
     virtual ~CallControlSeam() = default;
-    virtual std::int16_t DecodeCallControlMessage(DecodeContext& ctx, std::int16_t index,
-                                                  const std::string& tableFile,
-                                                  const std::string& protocolWord,
-                                                  std::int16_t loaderFlag,
-                                                  std::int16_t circuitCodeFlag) = 0;
-    virtual void DecodeEmbeddedIsupParameters(DecodeContext& ctx, std::int16_t index,
+    // The message from its first circuit code octet (from its message-type
+    // octet when circuitCodeFlag is not 0).
+    virtual void DecodeCallControlMessage(DecodeContext& ctx, const OctetView& message,
+                                          const std::string& tableFile,
+                                          const std::string& protocolWord, std::int16_t loaderFlag,
+                                          std::int16_t circuitCodeFlag) = 0;
+    // Runs of parameters or information elements, from their total length octet.
+    virtual void DecodeEmbeddedIsupParameters(DecodeContext& ctx, const OctetView& run,
                                               const std::string& indent, bool flag,
                                               bool& printNameAndLength) = 0;
-    virtual void DecodeEmbeddedDss1Ies(DecodeContext& ctx, std::int16_t index,
+    virtual void DecodeEmbeddedDss1Ies(DecodeContext& ctx, const OctetView& run,
                                        const std::string& indent, bool& printFlag) = 0;
-    virtual void DecodeIupMessage(DecodeContext& ctx, std::int16_t index, std::int16_t length,
+    // The interconnect user part's message, from the routing label's last
+    // octet (it holds the circuit code's low bits) to the message's last.
+    virtual void DecodeIupMessage(DecodeContext& ctx, const OctetView& message,
                                   const std::string& indent, bool& printCircuit) = 0;
     // The interconnect user part's heading codes of a message abbreviation
     // (for readers that build its messages): -1 with h0 and h1 set, or 0.
@@ -204,7 +209,7 @@ class CallControlSeam {
     virtual void PrintParameterOctets(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                                       const std::string& indent) = 0;
     // The ITU-T user service information decoder (its caption is the indent).
-    virtual void DecodeUserServiceInfo(DecodeContext& ctx, int index, int length,
+    virtual void DecodeUserServiceInfo(DecodeContext& ctx, const OctetView& parameter,
                                        const std::string& caption) = 0;
     virtual void InitAal2Module(DecodeContext& ctx) = 0;
     virtual void InitDss1Module(DecodeContext& ctx) = 0;

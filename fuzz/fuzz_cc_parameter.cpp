@@ -9,6 +9,7 @@
 
 #include "callcontrol/CallControlConfig.h"
 #include "callcontrol/ParameterDispatch.h"
+#include "framework/OctetView.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -30,10 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < n; ++i) qd.SetOctetDecimal(kFirst + i, data[2 + i]);
     qd.Set_MTPData_SIFLastOctet(kFirst + n - 1);
     qd.SetProtocolName("ISUP");
-    quorvan::DecodeParameterByNumber(qd, number, kFirst, n);
+    const quorvan::OctetView octets(qd, kFirst, kFirst + n);
+    quorvan::DecodeParameterByNumber(qd, number, octets);
     if (number >= 9990) {
         bool print = true;
-        quorvan::DecodeEmbeddedIsupParameters(qd, kFirst, " ", number % 2 == 0, print);
+        quorvan::DecodeEmbeddedIsupParameters(qd, octets, " ", number % 2 == 0, print);
     }
     qd.SetProtocolName("");
     qd.ClearOctetArray();

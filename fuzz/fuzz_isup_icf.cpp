@@ -15,6 +15,7 @@
 #include "callcontrol/CallControlConfig.h"
 #include "callcontrol/CallControlEngine.h"
 #include "callcontrol/ParameterDispatch.h"
+#include "framework/OctetView.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -88,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             qd.GetMTPData().mtp3Standard = static_cast<std::int16_t>(standard);
             for (const std::string& message : *messages) {
                 LoadMessage(qd, message);
-                quorvan::DecodeCallControlMessage(qd, 10, path.string(), std::string(word), -1, 0);
+                quorvan::DecodeCallControlMessage(qd, quorvan::MessageView(qd, 11), path.string(),
+                                                  std::string(word), -1, 0);
             }
         }
     }
@@ -97,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         LoadMessage(qd, messages->front());
         bool print = true;
         qd.SaveIsupConfigFileName(path.string());
-        quorvan::DecodeEmbeddedIsupParameters(qd, 11, " ", (size & 1) != 0, print);
+        quorvan::DecodeEmbeddedIsupParameters(qd, quorvan::MessageView(qd, 11), " ",
+                                              (size & 1) != 0, print);
     }
     quorvanfuzz::RestoreState(state, *pristine);
     qd.ClearMessageBuffer();

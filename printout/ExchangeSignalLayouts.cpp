@@ -227,7 +227,7 @@ void DecodeIsupLayout(DecodeContext& ctx, HubMessage& msg, int lengthAt, int mes
     ctx.Printer().PrintLine("", "Total Octets", std::to_string(length));
     DumpData(ctx, d, length);
     Seams().callControl->DecodeCallControlMessage(
-        ctx, static_cast<std::int16_t>(d), ctx.Options().GetIsupConfigFileName(), "ISUP", -1, -1);
+        ctx, MessageView(ctx, d), ctx.Options().GetIsupConfigFileName(), "ISUP", -1, -1);
     PrintEndLines(ctx, true);
     // A circuit identification code placeholder before the message, for the
     // capture export.

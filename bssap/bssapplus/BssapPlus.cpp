@@ -42,8 +42,8 @@ IeEngine Engine(const BssapPlusState& s) {
 
 // Number 3024. Like every BSSAP+ decoder by number, its result is 0.
 int DecodeCgiByNumber(DecodeContext& ctx, const ParameterCall& call) {
-    DecodeBssapPlusCgi(ctx, IeOctets(ctx, call.index, kToBufferEnd), call.length,
-                       std::string(call.indent));
+    DecodeBssapPlusCgi(ctx, IeOctets(ctx, call.octets.Position(), kToBufferEnd),
+                       call.octets.Remaining(), std::string(call.indent));
     return 0;
 }
 
@@ -53,19 +53,20 @@ int DecodeCgiByNumber(DecodeContext& ctx, const ParameterCall& call) {
 // again: each level would move only three octets on.
 int DecodeErroneousMessage(DecodeContext& ctx, const ParameterCall& call) {
     static thread_local bool walking = false;
-    if (call.length <= 0) return 0;
+    const int first = call.octets.Position();
+    const int length = call.octets.Remaining();
+    if (length <= 0) return 0;
     const BssapPlusState& s = GetBssapPlusState(ctx);
     const std::string in1 = IeIndent(call.indent, 1);
-    const int type = IeOctet(IeOctets(ctx, call.index, 1), 0);
+    const int type = IeOctet(IeOctets(ctx, first, 1), 0);
     ctx.Printer().PrintLine(
         in1, "Erroneous Message Type",
         std::to_string(type) + ", " +
             config::Upper(s.tables.messageName[static_cast<std::size_t>(type)]));
-    if (call.length > 1 && !walking) {
+    if (length > 1 && !walking) {
         walking = true;
         const std::unique_ptr<bool, void (*)(bool*)> reset(&walking, [](bool* w) { *w = false; });
-        DecodeIeSequence(ctx, Engine(s), type, call.index + 1, call.index + call.length - 1, in1,
-                         0);
+        DecodeIeSequence(ctx, Engine(s), type, first + 1, first + length - 1, in1, 0);
     }
     return 0;
 }

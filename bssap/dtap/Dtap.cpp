@@ -184,9 +184,9 @@ void DtapHexDump(DecodeContext& ctx, const OctetView& octets, int length,
 
 // BSSMAP number 1023, Layer 3 Information: the DTAP message it carries.
 int DecodeLayer3Information(DecodeContext& ctx, const ParameterCall& call) {
-    DecodeDtapLayer3Info(ctx, static_cast<std::int16_t>(call.index - 1),
-                         static_cast<std::int16_t>(call.length), std::string(call.indent), -1,
-                         "BSSMAP");
+    DecodeDtapLayer3Info(ctx, static_cast<std::int16_t>(call.octets.Position() - 1),
+                         static_cast<std::int16_t>(call.octets.Remaining()),
+                         std::string(call.indent), -1, "BSSMAP");
     return 0;
 }
 
@@ -352,7 +352,8 @@ bool GetDtapHalfOctet(DecodeContext& ctx) {
 int DecodeDtapIeByNumber(DecodeContext& ctx, int number, int length, int index,
                          const std::string& indent) {
     if (const DecodeNumberDecoder decoder = FindDecodeNumber(kDtapDispatcher, number)) {
-        return decoder(ctx, {index, length, indent});
+        return decoder(
+            ctx, {.octets = OctetView(ctx.Buffer(), index, index + length), .indent = indent});
     }
     DtapHexDump(ctx, IeOctets(ctx, index, kToBufferEnd), length, indent);
     return 0;

@@ -541,7 +541,8 @@ std::string SeptetHexToText(std::string_view hex) {
 void RegisterGsmSmsDecoders() {
     RegisterDecodeNumber(
         kDtapDispatcher, kRpPduNumber, [](DecodeContext& ctx, const ParameterCall& call) {
-            return DecodeSmsRpdu(ctx, call.index, call.length, std::string(call.indent));
+            return DecodeSmsRpdu(ctx, IeOctets(ctx, call.octets.Position(), kToBufferEnd),
+                                 std::string(call.indent));
         });
 }
 

@@ -67,7 +67,7 @@ bool CallAal2Decoder(DecodeContext& ctx, int decodeNumber, const OctetView& para
     if (decodeNumber == 0) return false;
     const DecodeNumberDecoder decoder = FindDecodeNumber(kAal2Dispatcher, decodeNumber);
     if (decoder == nullptr) return false;
-    decoder(ctx, {.index = parameter.Position(), .length = parameter.Remaining()});
+    decoder(ctx, {.octets = parameter});
     return true;
 }
 

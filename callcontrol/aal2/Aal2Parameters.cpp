@@ -34,8 +34,7 @@ namespace {
 class Fields {
   public:
     Fields(const DecodeContext& ctx, const ParameterCall& call)
-        : printer_(ctx.Printer()),
-          rest_(ctx.Buffer(), call.index, call.index + std::max(call.length, 0)) {}
+        : printer_(ctx.Printer()), rest_(call.octets) {}
     ~Fields() {
         if (!rest_.AtEnd()) {
             printer_.PrintLine("", "Additional octets",
@@ -157,7 +156,7 @@ void PrintDiagnostics(DecodeContext& ctx, const OctetView& diagnostics, int caus
 }
 
 int DecodeCause(DecodeContext& ctx, const ParameterCall& call) {
-    const int after = call.index + call.length;
+    const int after = call.octets.Remaining();
     Fields f(ctx, call);
     const auto coding = f.Octet(1);
     if (!coding) return after;
@@ -181,32 +180,32 @@ int DecodeConnectionElementIdentifier(DecodeContext& ctx, const ParameterCall& c
     Fields f(ctx, call);
     f.Number("Path identifier", 4);
     f.Number("Channel identifier (CID)", 1);
-    return call.index + call.length;
+    return call.octets.Remaining();
 }
 
 int DecodeOriginatingSignallingAssociationId(DecodeContext& ctx, const ParameterCall& call) {
     Fields(ctx, call).Hex("Originating signalling association identifier", 4);
-    return call.index + call.length;
+    return call.octets.Remaining();
 }
 
 int DecodeServedUserGeneratedReference(DecodeContext& ctx, const ParameterCall& call) {
     Fields(ctx, call).Hex("Served user generated reference", 4);
-    return call.index + call.length;
+    return call.octets.Remaining();
 }
 
 int DecodeServedUserCorrelationId(DecodeContext& ctx, const ParameterCall& call) {
     Fields f(ctx, call);
     f.Hex("Served user correlation identifier", f.Left());
-    return call.index + call.length;
+    return call.octets.Remaining();
 }
 
 int DecodeServedUserTransport(DecodeContext& ctx, const ParameterCall& call) {
     Fields f(ctx, call);
     const auto length = f.Octet(1);
-    if (!length) return call.index + call.length;
+    if (!length) return call.octets.Remaining();
     const int count = f.Bare(*length, {.label = "Served user transport length"});
     f.Hex("Served user transport value", std::min(count, f.Left()));
-    return call.index + call.length;
+    return call.octets.Remaining();
 }
 
 // ---- Addresses ------------------------------------------------------------------------------
@@ -221,7 +220,7 @@ constexpr ValueText kNaturesOfAddress[] = {
 int DecodeE164Address(DecodeContext& ctx, const ParameterCall& call) {
     Fields f(ctx, call);
     const auto nature = f.Octet(1);
-    if (!nature) return call.index + call.length;
+    if (!nature) return call.octets.Remaining();
     f.Field(*nature, {0, 7, 7, "Spare", kSpare, "Spare"});
     f.Field(*nature, {0, 0, 6, "Nature of address", kNaturesOfAddress, "Spare"});
     // The IA5 digits, taken so that they are not shown again as additional
@@ -231,22 +230,23 @@ int DecodeE164Address(DecodeContext& ctx, const ParameterCall& call) {
     std::string digits;
     for (int k = 0; k < count; ++k) digits += PrintableChar(digitOctets.Bits(k, 0, 7));
     if (!digits.empty()) f.Printer().PrintLine("", "E.164 address", digits);
-    return call.index + call.length;
+    return call.octets.Remaining();
 }
 
 constexpr int kNsapOctets = 20;
 
 int DecodeNsapAddress(DecodeContext& ctx, const ParameterCall& call) {
-    if (call.length <= 0) return call.index;
-    const OctetView octets(ctx.Buffer(), call.index, call.index + call.length);
-    const std::string digits = octets.Hex(0, call.length);
+    const OctetView& octets = call.octets;
+    const int length = octets.Remaining();
+    if (length <= 0) return 0;
+    const std::string digits = octets.Hex(0, length);
     ctx.Printer().PrintLine("", "NSAP address", " 0x" + digits);
-    if (call.length == kNsapOctets) {
+    if (length == kNsapOctets) {
         if (ParamInterpSeam* interp = Seams().paramInterp) {
             interp->DecodeNsapAddress(ctx, digits, "", "NSAP address");
         }
     }
-    return call.index + call.length;
+    return call.octets.Remaining();
 }
 
 // ---- Link characteristics ----------------------------------------------------------------
@@ -262,7 +262,7 @@ int DecodeLinkCharacteristics(DecodeContext& ctx, const ParameterCall& call) {
         "Maximum forward CPS-SDU size", "Maximum backward CPS-SDU size",
         "Average forward CPS-SDU size", "Average backward CPS-SDU size"};
     for (const std::string_view label : kRates) {
-        if (!f.Has(2)) return call.index + call.length;
+        if (!f.Has(2)) return call.octets.Remaining();
         const auto value = static_cast<int>(f.Rest().PeekNumber(0, 2).value_or(0));
         f.Number(label, 2, "(" + std::to_string(value * 64) + " bit/s)");
     }
@@ -273,7 +273,7 @@ int DecodeLinkCharacteristics(DecodeContext& ctx, const ParameterCall& call) {
         const std::string octets = std::to_string(size->Bits(0, 0, 7)) + " octets";
         f.Field(*size, {0, 0, 6, kSizes[k], {}, octets});
     }
-    return call.index + call.length;
+    return call.octets.Remaining();
 }
 
 // ---- Service specific information ---------------------------------------------------------
@@ -332,12 +332,12 @@ void DecodeAudio(const DecodeContext& ctx, const ParameterCall& call, bool exten
 
 int DecodeAudioService(DecodeContext& ctx, const ParameterCall& call) {
     DecodeAudio(ctx, call, false);
-    return call.index + call.length;
+    return call.octets.Remaining();
 }
 
 int DecodeAudioExtendedService(DecodeContext& ctx, const ParameterCall& call) {
     DecodeAudio(ctx, call, true);
-    return call.index + call.length;
+    return call.octets.Remaining();
 }
 
 // Multirate and multirate extended: frame mode (and loopback), the
@@ -359,12 +359,12 @@ void DecodeMultirate(const DecodeContext& ctx, const ParameterCall& call, bool e
 
 int DecodeMultirateService(DecodeContext& ctx, const ParameterCall& call) {
     DecodeMultirate(ctx, call, false);
-    return call.index + call.length;
+    return call.octets.Remaining();
 }
 
 int DecodeMultirateExtendedService(DecodeContext& ctx, const ParameterCall& call) {
     DecodeMultirate(ctx, call, true);
-    return call.index + call.length;
+    return call.octets.Remaining();
 }
 
 int DecodeSarAssured(DecodeContext& ctx, const ParameterCall& call) {
@@ -384,20 +384,20 @@ int DecodeSarAssured(DecodeContext& ctx, const ParameterCall& call) {
     for (const Length& l : kLengths) {
         if (!f.Number(l.label, l.octets, "octets")) break;
     }
-    return call.index + call.length;
+    return call.octets.Remaining();
 }
 
 int DecodeSarUnassured(DecodeContext& ctx, const ParameterCall& call) {
     Fields f(ctx, call);
     if (!f.Number("Maximum length of SSSAR-SDU in the forward direction", 3, "octets") ||
         !f.Number("Maximum length of SSSAR-SDU in the backward direction", 3, "octets")) {
-        return call.index + call.length;
+        return call.octets.Remaining();
     }
     const auto detection = f.Octet(7);
-    if (!detection) return call.index + call.length;
+    if (!detection) return call.octets.Remaining();
     f.Field(*detection, {0, 7, 7, "Transmission error detection (TED)", kDisabledEnabled, ""});
     f.Field(*detection, {0, 0, 6, "Spare", kSpare, "Spare"});
-    return call.index + call.length;
+    return call.octets.Remaining();
 }
 
 // ---- Path type and the parameters without contents ----------------------------------------
@@ -407,20 +407,21 @@ int DecodePathType(DecodeContext& ctx, const ParameterCall& call) {
     if (const auto codepoint = f.Octet(1)) {
         f.Bare(*codepoint, {.label = "AAL type 2 path QoS codepoint"});
     }
-    return call.index + call.length;
+    return call.octets.Remaining();
 }
 
 // Test connection identifier and the two modify-support parameters: their
 // presence is their meaning.
 int DecodeIndicationOnly(DecodeContext& ctx, const ParameterCall& call) {
-    if (call.length <= 0) {
+    const OctetView& octets = call.octets;
+    if (octets.AtEnd()) {
         ctx.Printer().PrintLine("", "Parameter contents",
                                 " none (the parameter's presence is its meaning)");
     } else {
-        const OctetView octets(ctx.Buffer(), call.index, call.index + call.length);
-        ctx.Printer().PrintLine("", "Parameter contents", " " + IsupHexOctets(octets, call.length));
+        ctx.Printer().PrintLine("", "Parameter contents",
+                                " " + IsupHexOctets(octets, octets.Remaining()));
     }
-    return call.index + call.length;
+    return call.octets.Remaining();
 }
 
 struct Aal2DecoderRow {

@@ -99,7 +99,7 @@ void DecodeBiccApplicationTransport(DecodeContext& ctx, const OctetView& paramet
     BiccVarDelete(ctx, kBiccGroup, kCodecNumber);
     BiccVarDelete(ctx, kBiccGroup, kCodecListLastIndex);
     const int context = parameter.Peek().value_or(0) & 0x7F;
-    PrintApplicationTransportHeader(ctx, parameter.Position());
+    PrintApplicationTransportHeader(ctx.Printer(), parameter);
     if (length < kEncapsulatedOctet) return;
     const OctetView pointerOctet = OctetsAt(parameter, kEncapsulatedOctet - 1, 1);
     ctx.Printer().HexDump(pointerOctet.Position(), length - kEncapsulatedOctet,

@@ -417,7 +417,7 @@ void DecodeElementContents(DecodeContext& ctx, const Dss1Element& element,
         return;
     }
     if (fixed && length == 1) return;
-    PrintDss1ElementOctets(ctx, element.decodeNumber, contents.Position(), contents.Remaining());
+    PrintDss1ElementOctets(ctx, element.decodeNumber, contents);
 }
 
 // What a reading of the table file gave: the header rows, or the sections of
@@ -527,7 +527,7 @@ class ElementWalk final : public ElementSequenceDecoder {
         if (element != nullptr) {
             DecodeElementContents(ctx_, *element, contents, length, fixed, false);
         } else if (!fixed) {
-            PrintDss1ElementOctets(ctx_, 0, contents.Position(), contents.Remaining());
+            PrintDss1ElementOctets(ctx_, 0, contents);
         }
         // A fixed element of no length still moves past its identifier.
         return After(p, fixed ? std::max(length, 1) : length, last_);
@@ -754,12 +754,13 @@ void DecodeEmbeddedDss1Run(DecodeContext& ctx, const OctetView& run, bool printH
     ctx.Printer().SetProtocolName(marker);
 }
 
-bool DecodeDss1ElementRun(DecodeContext& ctx, int index, int length) {
-    if (length <= 0 || index < 0 || !LoadDefaultElementTables(ctx)) return false;
+bool DecodeDss1ElementRun(DecodeContext& ctx, const OctetView& run) {
+    if (run.AtEnd() || !LoadDefaultElementTables(ctx)) return false;
     Dss1State& s = GetDss1State(ctx);
     const int align = ctx.Printer().SetPrintAlignLeft(0);
-    const OctetView m(ctx.Buffer(), index, index + length);
-    for (int p = index; p < m.End();) {
+    const OctetView& m = run;
+    // p: the buffer cell of the element being read (the view's cells).
+    for (int p = m.Position(); p < m.End();) {
         const OctetView octets = From(m, p);
         const int identifier = octets.ReadAt(0).value_or(0);
         if (identifier >= 0x80) {
@@ -786,9 +787,9 @@ bool DecodeDss1ElementRun(DecodeContext& ctx, int index, int length) {
             ctx.Printer().PrintLine("", name, "0x" + GetDec2Hex(identifier, 0));
             Underline(ctx, name.size());
             ctx.Printer().PrintLine("", "Length Indicator", std::to_string(elementLength));
-            PrintDss1ElementOctets(ctx, 0, contents.Position(), contents.Remaining());
+            PrintDss1ElementOctets(ctx, 0, contents);
         }
-        p = After(p + 2, elementLength, index + length - 1);
+        p = After(p + 2, elementLength, m.End() - 1);
     }
     ctx.Printer().SetPrintAlignLeft(align);
     return true;

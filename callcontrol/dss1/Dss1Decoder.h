@@ -87,12 +87,12 @@ void DecodeDss1Message(DecodeContext& ctx, const OctetView& message, std::string
 // for each element's name and length lines. An empty view decodes nothing.
 void DecodeEmbeddedDss1Run(DecodeContext& ctx, const OctetView& run, bool printHeader);
 
-// A run of Q.931 elements of length octets from index (no length octet
-// before it), as the ISUP access transport parameter carries them: each with
-// its name and length lines, in the printer's current protocol marker.
-// false, with nothing printed, when the DSS1 table file gives no Q.931
-// elements.
-bool DecodeDss1ElementRun(DecodeContext& ctx, int index, int length);
+// A run of Q.931 elements that fills the view (no length octet before it),
+// as the ISUP access transport parameter carries them: each with its name
+// and length lines, in the printer's current protocol marker. false, with
+// nothing printed, when the view is empty or the DSS1 table file gives no
+// Q.931 elements.
+bool DecodeDss1ElementRun(DecodeContext& ctx, const OctetView& run);
 
 bool MatchDss1ElementIdentifier(const Dss1Element& element, int identifier);
 // The element's contents: a view of exactly them.

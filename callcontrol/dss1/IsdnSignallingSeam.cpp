@@ -6,7 +6,6 @@
 #include "callcontrol/dss1/Dss1Decoder.h"
 #include "callcontrol/dss1/LapdDecoder.h"
 #include "framework/DecodeContext.h"
-#include "framework/OctetBuffer.h"
 #include "framework/OctetView.h"
 
 namespace quorvan {
@@ -23,13 +22,9 @@ void DecodeLapd(DecodeContext& ctx, const OctetView& frame) {
     DecodeLapdFrame(ctx, frame);
 }
 
-void DecodeEmbeddedDss1Ies(DecodeContext& ctx, std::int16_t index, const std::string&,
+void DecodeEmbeddedDss1Ies(DecodeContext& ctx, const OctetView& run, const std::string&,
                            bool& printFlag) {
-    // A length octet outside the message array starts no run.
-    const bool inArray = index >= 0 && index <= kOctetBufferLastIndex;
-    DecodeEmbeddedDss1Run(
-        ctx, inArray ? CellRange(ctx.Buffer(), index, kToBufferEnd) : OctetView(ctx.Buffer(), 0, 0),
-        printFlag);
+    DecodeEmbeddedDss1Run(ctx, run, printFlag);
 }
 
 void InitAal2Module(DecodeContext& ctx) {

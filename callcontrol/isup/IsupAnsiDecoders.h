@@ -28,9 +28,6 @@ class QuorvanDecoder;
 // view's cursor; no length check (octet 1 is printed whatever the count, so
 // the view may reach past the count).
 void DecodeAnsiUserServiceInfo(DecodeContext& ctx, const OctetView& octets, int count);
-// The same from buffer index `index` on (the view runs to the end of the
-// buffer), for the octet dialog.
-void DecodeAnsiUserServiceInfo(DecodeContext& ctx, int index, int length);
 
 // ---- Numbers and digits ---------------------------------------------------------------------
 

@@ -11,8 +11,8 @@ namespace {
 // The redirecting number returns the count of octets it read; the
 // dispatcher goes on after the whole parameter.
 int Redirecting(DecodeContext& ctx, const ParameterCall& call) {
-    DecodeAnsiRedirectingNumber(ctx, ParameterOctets(ctx, call), call.caption);
-    return call.index + call.length;
+    DecodeAnsiRedirectingNumber(ctx, call.octets, call.caption);
+    return call.octets.Remaining();
 }
 
 constexpr ParameterDecoderRow kRows[] = {

@@ -156,7 +156,7 @@ void DecodeItuAccessTransport(DecodeContext& ctx, const OctetView& parameter) {
     if (Refused(printer, parameter, length >= 1)) return;
     // The Q.931 elements it carries, by the DSS1 element decoders; as hex
     // octets when the DSS1 table is not there.
-    if (DecodeDss1ElementRun(ctx, parameter.Position(), length)) return;
+    if (DecodeDss1ElementRun(ctx, parameter)) return;
     printer.PrintLine(
         "", "", length == 1 ? std::string("Octet-1") : "Octet-1 to " + std::to_string(length));
     printer.PrintLine("", "Access Transport", IsupHexOctets(parameter, length));

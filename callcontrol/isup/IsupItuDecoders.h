@@ -53,10 +53,6 @@ void PrintItuCauseValueOctet(OutputPrinter& printer, const OctetView& octet, int
 // is printed whatever the count, so the view may reach past the count.
 void DecodeItuUserServiceInfo(DecodeContext& ctx, const OctetView& octets, int count,
                               std::string_view indentText);
-// The same from buffer index `index` on (the view runs to the end of the
-// buffer), for the octet dialogs and the script service.
-void DecodeItuUserServiceInfo(DecodeContext& ctx, int index, int count,
-                              std::string_view indentText);
 
 // ---- Call indicators ------------------------------------------------------------------------
 
@@ -156,8 +152,6 @@ void DecodeItuUserTeleserviceInformation(DecodeContext& ctx, const OctetView& oc
 // Octets 1 to 3a of an application transport parameter (context
 // identifier, instruction indicators, segmentation), shared with BICC.
 void PrintApplicationTransportHeader(OutputPrinter& printer, const OctetView& octets);
-// The same from buffer index `index` on, for BICC.
-void PrintApplicationTransportHeader(DecodeContext& ctx, int index);
 void DecodeItuApplicationTransport(DecodeContext& ctx, const OctetView& parameter);
 
 // Start-up: registers the decoders above under their decode numbers.

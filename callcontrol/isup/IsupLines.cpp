@@ -95,12 +95,8 @@ int PrintIsupHexField(DecodeContext& ctx, std::string_view indent, std::string_v
     return PrintOne(ctx, indent, index, BitField{0, firstBit, lastBit, label}, kIsupHexFieldForm);
 }
 
-OctetView ParameterOctetsOnward(DecodeContext& ctx, const ParameterCall& call) {
-    return CellRange(ctx.Buffer(), call.index, kToBufferEnd);
-}
-
-bool IsupLengthBelow(DecodeContext& ctx, int index, int length, int minimum) {
-    return IsupLengthBelow(ctx.Printer(), OctetView(ctx.Buffer(), index, index + length), minimum);
+OctetView ParameterOctetsOnward(const ParameterCall& call) {
+    return CellRange(call.octets.Buffer(), call.octets.Position(), kToBufferEnd);
 }
 
 bool IsupLengthBelow(OutputPrinter& printer, const OctetView& parameter, int minimum) {
@@ -152,8 +148,8 @@ void SetIsupBerPrinter(IsupBerPrinter printer) {
     BerPrinter() = printer;
 }
 
-void PrintIsupBerComponents(DecodeContext& ctx, int index, int count) {
-    if (BerPrinter() != nullptr) BerPrinter()(ctx, index, count);
+void PrintIsupBerComponents(DecodeContext& ctx, const OctetView& components) {
+    if (BerPrinter() != nullptr) BerPrinter()(ctx, components);
 }
 
 void PrintIsupRangeLine(DecodeContext& ctx, std::string_view indent, int firstOctet,
@@ -171,10 +167,6 @@ std::string IsupDigitString(const OctetView& view, int count, bool odd) {
     }
     if (odd && !digits.empty()) digits.pop_back();
     return digits;
-}
-
-std::string IsupHexOctets(DecodeContext& ctx, int index, int count) {
-    return IsupHexOctets(FromCell(ctx.Buffer(), index), count);
 }
 
 std::string IsupHexOctets(const OctetView& view, int count) {

@@ -85,21 +85,19 @@ std::string IsupDigitString(const OctetView& octets, int count, bool odd);
 
 // The octets of a parameter from its first on to the end of the buffer,
 // for the decoders of a fixed layout that read on past a short parameter.
-OctetView ParameterOctetsOnward(DecodeContext& ctx, const ParameterCall& call);
+OctetView ParameterOctetsOnward(const ParameterCall& call);
 
 // The registered function of such a decoder: it gets the octets from the
 // parameter's first on and the parameter's length.
 using OnwardParameterDecoder = void (*)(DecodeContext&, const OctetView&, int);
 template <OnwardParameterDecoder Decode>
 int Onward(DecodeContext& ctx, const ParameterCall& call) {
-    Decode(ctx, ParameterOctetsOnward(ctx, call), call.length);
-    return call.index + call.length;
+    Decode(ctx, ParameterOctetsOnward(call), call.octets.Remaining());
+    return call.octets.Remaining();
 }
 
-// Below the minimum length: the invalid-length report is printed and true
-// returned.
-bool IsupLengthBelow(DecodeContext& ctx, int index, int length, int minimum);
-// The same for the parameter's octets, the view from its cursor to its end.
+// Below the minimum length of the parameter's octets, the view from its
+// cursor to its end: the invalid-length report is printed and true returned.
 bool IsupLengthBelow(OutputPrinter& printer, const OctetView& parameter, int minimum);
 
 // The field lines of the call-control decoders: " <bit map>, <value>, <text>"
@@ -183,18 +181,16 @@ struct IsupRequestResponseFields {
 void DecodeIsupRequestResponse(OutputPrinter& printer, const OctetView& parameter,
                                const IsupRequestResponseFields& fields);
 
-// The BER components of a parameter (count octets from index) as a raw tag
-// tree, through the printer installed at start-up by the program that links
-// the ASN.1 engine; without one nothing is printed and the octets stay
-// unread for the audit.
-using IsupBerPrinter = void (*)(DecodeContext& ctx, int index, int count);
+// The BER components of a parameter (the view's octets) as a raw tag tree, through the printer
+// installed at start-up by the program that links the ASN.1 engine; without one nothing is printed
+// and the octets stay unread for the audit.
+using IsupBerPrinter = void (*)(DecodeContext& ctx, const OctetView& components);
 void SetIsupBerPrinter(IsupBerPrinter printer);
-void PrintIsupBerComponents(DecodeContext& ctx, int index, int count);
+void PrintIsupBerComponents(DecodeContext& ctx, const OctetView& components);
 
-// Every octet of the run as two hex digits followed by one blank.
-std::string IsupHexOctets(DecodeContext& ctx, int index, int count);
-// The same for count octets from the view's cursor (the cursor not moved);
-// an octet outside the view shows as 00.
+// Every octet of count octets from the view's cursor as two hex digits
+// followed by one blank (the cursor not moved); an octet outside the view
+// shows as 00.
 std::string IsupHexOctets(const OctetView& view, int count);
 
 }  // namespace quorvan

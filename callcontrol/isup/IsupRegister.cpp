@@ -35,8 +35,9 @@ constexpr ParameterDecoderRow kRows[] = {
     {1026, Viewed<DecodeItuClosedUserGroupInterlockCode>},
     {1029,
      [](DecodeContext& ctx, const ParameterCall& call) {
-         DecodeItuUserServiceInfo(ctx, ParameterOctetsOnward(ctx, call), call.length, call.caption);
-         return call.index + call.length;
+         DecodeItuUserServiceInfo(ctx, ParameterOctetsOnward(call), call.octets.Remaining(),
+                                  call.caption);
+         return call.octets.Remaining();
      }},
     {1033, Viewed<DecodeItuConnectedNumber>},
     {1034, Viewed<DecodeItuSuspendResumeIndicators>},

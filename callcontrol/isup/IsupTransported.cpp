@@ -171,8 +171,7 @@ void DecodeItuRemoteOperations(DecodeContext& ctx, const OctetView& parameter) {
     DecodeIsupSingleOctet(ctx.Printer(), parameter, kRemoteOperations);
     const int length = parameter.Remaining();
     if (length < kComponentsShortest) return;
-    // The BER printer takes buffer indices.
-    PrintIsupBerComponents(ctx, parameter.Position() + 1, length - 1);
+    PrintIsupBerComponents(ctx, OctetsFrom(parameter, 1));
 }
 
 void DecodeItuUserTeleserviceInformation(DecodeContext& ctx, const OctetView& octets, int length) {
@@ -220,10 +219,6 @@ void PrintApplicationTransportHeader(OutputPrinter& printer, const OctetView& oc
     printer.PrintLine("", "Segmentation Local Reference (SLR)",
                       " " + octet3a.BitmapAndDecimal(0, 0, 6) + " ");
     PrintFields(printer, octet3a, "", kTransportExtension, kIsupFieldForm);
-}
-
-void PrintApplicationTransportHeader(DecodeContext& ctx, int index) {
-    PrintApplicationTransportHeader(ctx.Printer(), CellRange(ctx.Buffer(), index, kToBufferEnd));
 }
 
 void DecodeItuApplicationTransport(DecodeContext& ctx, const OctetView& parameter) {

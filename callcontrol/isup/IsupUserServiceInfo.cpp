@@ -332,17 +332,8 @@ void DecodeItuUserServiceInfo(DecodeContext& ctx, const OctetView& octets, int c
         .Decode();
 }
 
-void DecodeItuUserServiceInfo(DecodeContext& ctx, int index, int count,
-                              std::string_view indentText) {
-    DecodeItuUserServiceInfo(ctx, CellRange(ctx.Buffer(), index, kToBufferEnd), count, indentText);
-}
-
 void DecodeAnsiUserServiceInfo(DecodeContext& ctx, const OctetView& octets, int count) {
     UserServiceInfo(ctx.Printer(), octets, count, "", kAnsiLayout).Decode();
-}
-
-void DecodeAnsiUserServiceInfo(DecodeContext& ctx, int index, int length) {
-    DecodeAnsiUserServiceInfo(ctx, CellRange(ctx.Buffer(), index, kToBufferEnd), length);
 }
 
 void DecodeWendrikUserServiceInfo(DecodeContext& ctx, const OctetView& octets, int count) {

@@ -82,9 +82,8 @@ std::string HexRun(const OctetView& parameter, int offset, int count) {
 // An ITU-T address decoder that Wendrik uses with a shortest length of 3.
 template <NamedViewParameterDecoder Decode>
 int AtLeastThree(DecodeContext& ctx, const ParameterCall& call) {
-    const OctetView parameter = ParameterOctets(ctx, call);
-    if (!IsupLengthBelow(ctx.Printer(), parameter, 3)) Decode(ctx, parameter, call.caption);
-    return call.index + call.length;
+    if (!IsupLengthBelow(ctx.Printer(), call.octets, 3)) Decode(ctx, call.octets, call.caption);
+    return call.octets.Remaining();
 }
 
 constexpr ParameterDecoderRow kRows[] = {

@@ -24,11 +24,10 @@ class QuorvanDecoder;
 
 // ---- Message frame ----
 
-// Decodes the message whose last routing-label octet is at `index` (the
-// circuit code's low four bits are its bits 5-8); `length` is the index of
-// the message's last octet minus `index`. printCic -1 prints the CIC line.
-void DecodeIupMessage(DecodeContext& ctx, std::int16_t index, std::int16_t length,
-                      std::int16_t printCic);
+// Decodes the message of the view: from the last routing-label octet (the
+// circuit code's low four bits are its bits 5-8) to the message's last
+// octet. printCic -1 prints the CIC line.
+void DecodeIupMessage(DecodeContext& ctx, const OctetView& message, std::int16_t printCic);
 
 // The abbreviation of the heading codes, "Unknown" for a pair the table
 // does not hold; `name` gets the message name (empty for "Unknown").

@@ -188,13 +188,13 @@ const std::string& GetIupCurrentName(DecodeContext& ctx) {
     return State(ctx).name;
 }
 
-void DecodeIupMessage(DecodeContext& ctx, std::int16_t index, std::int16_t length,
-                      std::int16_t printCic) {
+void DecodeIupMessage(DecodeContext& ctx, const OctetView& message, std::int16_t printCic) {
     ctx.Printer().SetProtocolName("IUP");
     ctx.Printer().PrintLine("", "DATA - UK - IUP ", "", 0);
     // The layouts are read as they stand, so the view goes on to the end of
-    // the buffer.
-    const OctetView header = CellRange(ctx.Buffer(), index, kToBufferEnd);
+    // the buffer; the message's own length bounds only where the optional
+    // line identity may start.
+    const OctetView header = CellRange(message.Buffer(), message.Position(), kToBufferEnd);
     const int cic = header.Bits(0, 4, 4) + 16 * header.ReadAt(1).value_or(0);
     if (printCic == -1) ctx.Printer().PrintLine("", " CIC", std::to_string(cic));
     const int h0 = header.ReadAt(2).value_or(0);
@@ -205,7 +205,7 @@ void DecodeIupMessage(DecodeContext& ctx, std::int16_t index, std::int16_t lengt
                             "0x" + Hex2(h1) + " 0x" + Hex2(h0));
     // The state may change under a nested decode; the abbreviation is copied.
     const std::string abbreviation = state.abbreviation;
-    DecodeContents(ctx, abbreviation, OctetsFrom(header, 4), length - 3);
+    DecodeContents(ctx, abbreviation, OctetsFrom(header, 4), message.Remaining() - 4);
     ctx.Printer().SetProtocolName("");
 }
 
@@ -224,9 +224,9 @@ int DecodeIupEnvelopedIsup(DecodeContext& ctx, const OctetView& octets, std::str
                                     OctetValue(octets, 1 + i));
         }
     }
-    // The engine reads the ISUP message in place, from its buffer index.
-    DecodeCallControlMessage(ctx, static_cast<std::int16_t>(octets.Position() + 2),
-                             ctx.Options().GetIsupConfigFileName(), "ISUP", 0, -1);
+    // The engine reads the ISUP message in place, from its message type on.
+    DecodeCallControlMessage(ctx, OctetsFrom(octets, 2), ctx.Options().GetIsupConfigFileName(),
+                             "ISUP", 0, -1);
     return 2 + n;
 }
 

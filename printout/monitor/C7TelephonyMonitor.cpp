@@ -5,6 +5,7 @@
 
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/SubsystemSeams.h"
 #include "printout/PrintoutSessionSeam.h"
@@ -133,9 +134,9 @@ void DecodeSignalLine(DecodeContext& ctx, const C7MonitorState& s, std::string_v
         EmptyLine(ctx);
     }
     bool printCircuit = false;
-    Seams().callControl->DecodeIupMessage(ctx, static_cast<std::int16_t>(kLabelEnd),
-                                          static_cast<std::int16_t>(end - 1 - kLabelEnd), "",
-                                          printCircuit);
+    Seams().callControl->DecodeIupMessage(
+        ctx, OctetView(ctx.Buffer(), static_cast<int>(kLabelEnd), static_cast<int>(end)), "",
+        printCircuit);
     EmptyLine(ctx);
     EmptyLine(ctx);
 }

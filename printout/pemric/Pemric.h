@@ -107,9 +107,8 @@ inline OctetView PemricParameterView(OctetBuffer& buffer, int first, int length)
 // A parameter decoder (view of its octets, indent) in the registry's form.
 template <void (*Decode)(DecodeContext&, const OctetView&, const std::string&)>
 int PemricEntry(DecodeContext& ctx, const ParameterCall& call) {
-    Decode(ctx, PemricParameterView(ctx.Buffer(), call.index, call.length),
-           std::string(call.indent));
-    return call.index + (call.length > 0 ? call.length : 0);
+    Decode(ctx, call.octets, std::string(call.indent));
+    return call.octets.Remaining();
 }
 std::span<const PemricDecodeNumber> PemricDecodeNumbers();
 // Registers the built decoders of the table under the Pemric dispatcher.

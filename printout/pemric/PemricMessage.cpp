@@ -616,8 +616,7 @@ void DecodePemricParameterData(DecodeContext& ctx, int tag, const OctetView& par
 void DecodePemricTagByNumber(DecodeContext& ctx, const OctetView& parameter,
                              const std::string& indent, int number) {
     if (const DecodeNumberDecoder decoder = FindDecodeNumber(kPemricDispatcher, number)) {
-        // The registry's calls name the parameter by its place in the buffer.
-        decoder(ctx, {parameter.Position(), parameter.Remaining(), indent});
+        decoder(ctx, {.octets = parameter, .indent = indent});
         return;
     }
     EmptyLine(ctx, indent);

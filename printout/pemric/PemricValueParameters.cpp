@@ -59,10 +59,8 @@ std::string HexAndDecimal(const OctetView& octets) {
 }  // namespace
 
 void DecodePemric7002(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {
-    // Printed by the call-control subsystem's user service information
-    // decoder, which takes the parameter's place in the buffer.
-    Seams().callControl->DecodeUserServiceInfo(ctx, parameter.Position(), parameter.Remaining(),
-                                               indent);
+    // Printed by the call-control subsystem's user service information decoder.
+    Seams().callControl->DecodeUserServiceInfo(ctx, parameter, indent);
 }
 
 void DecodePemric7008(DecodeContext& ctx, const OctetView& parameter, const std::string& indent) {

@@ -46,7 +46,8 @@ TEST_F(ConfigTest, FailureLinesNameTheProtocolAndPath) {
     for (const Case& c : lists) {
         sink.Clear();
         const std::string path = WriteFile("LIST.ICF", c.text);
-        DecodeCallControlMessage(qd, 10, path, "BICC", -1, 0);  // a protocol switch resets
+        DecodeCallControlMessage(qd, MessageView(qd, 11), path, "BICC", -1,
+                                 0);  // a protocol switch resets
         DecodeRlc(path);
         EXPECT_EQ(Lines().back(), "Can not find configuration data in ISUP config file : " + path)
             << c.name;
@@ -156,7 +157,7 @@ TEST_F(ConfigTest, FaultyLinesLeaveTheConfigurationUnloaded) {
     for (const Case& c : cases) {
         sink.Clear();
         const std::string path = WriteFile("ISUP.ICF", Edited(c.from, c.to));
-        DecodeCallControlMessage(qd, 10, path, "BICC", -1, 0);
+        DecodeCallControlMessage(qd, MessageView(qd, 11), path, "BICC", -1, 0);
         DecodeRlc(path);
         EXPECT_EQ(Decoded(), c.loads) << c.name;
         EXPECT_EQ(State().loaded, c.loads) << c.name;
@@ -257,7 +258,7 @@ TEST_F(ConfigTest, UnderlineOptionStaysOnForTheRun) {
     EXPECT_TRUE(GetUnderlineOption(qd));
     // Another table without the option: still on.
     const std::string plain = WriteFile("P.ICF", kTestTable);
-    DecodeCallControlMessage(qd, 10, plain, "BICC", -1, 0);
+    DecodeCallControlMessage(qd, MessageView(qd, 11), plain, "BICC", -1, 0);
     DecodeRlc(plain);
     EXPECT_TRUE(GetUnderlineOption(qd));
     ClearIsupConfigurationLoaded(qd);
@@ -274,7 +275,7 @@ TEST_F(ConfigTest, ProtocolSwitchReloadsAndSamePathIsNotReadAgain) {
     DecodeRlc(other);
     EXPECT_TRUE(Decoded());
     sink.Clear();
-    DecodeCallControlMessage(qd, 10, other, "BICC", -1, 0);
+    DecodeCallControlMessage(qd, MessageView(qd, 11), other, "BICC", -1, 0);
     EXPECT_EQ(Lines().back(), "Can not read/create BICC configuration file : " + other);
     EXPECT_EQ(GetCallControlProtocolName(qd), "BICC");
     sink.Clear();

@@ -256,7 +256,7 @@ TEST_F(EngineTest, CircuitCodesByStandardAndProtocol) {
     sink.Clear();
     SetStandard(kItu);
     Load(20, "13");
-    DecodeCallControlMessage(qd, 20, table, "ISUP", -1, -1);
+    DecodeCallControlMessage(qd, MessageView(qd, 20), table, "ISUP", -1, -1);
     EXPECT_FALSE(HasLine("Circuit Identification Code"));
     EXPECT_TRUE(HasLine("BLO, Blocking, MI = 19"));
     EXPECT_EQ(GetMessageCic(qd), 4294967295LL);

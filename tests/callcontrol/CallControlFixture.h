@@ -17,6 +17,7 @@
 
 #include "callcontrol/CallControlConfig.h"
 #include "callcontrol/CallControlEngine.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
@@ -92,11 +93,14 @@ class CallControlTest : public ::testing::Test {
         qd.Set_MTPData_SIFLastOctet(at + static_cast<int>(octets.size()) - 1);
     }
 
+    // The view of count buffer cells from `first` on.
+    OctetView Cells(int first, int count) { return OctetView(qd, first, first + count); }
+
     // An ISUP message with its circuit code, from index 11 on.
     void DecodeIsup(const std::string& table, std::string_view hex,
                     const std::string& word = "ISUP") {
         Load(11, hex);
-        DecodeCallControlMessage(qd, 10, table, word, -1, 0);
+        DecodeCallControlMessage(qd, MessageView(qd, 11), table, word, -1, 0);
     }
 
     std::vector<std::string> Lines() const {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "callcontrol/CallControlConfig.h"
-#include "callcontrol/isup/IsupItuDecoders.h"
 #include "callcontrol/OctetDialogs.h"
+#include "callcontrol/isup/IsupItuDecoders.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
 #include "platform/ProgramFolder.h"
@@ -141,13 +141,13 @@ struct GsmCall {
 GsmCall g_gsmCall;
 
 int RecordGsmCall(DecodeContext& ctx, const ParameterCall& call) {
-    g_gsmCall.index = call.index;
-    g_gsmCall.length = call.length;
+    g_gsmCall.index = call.octets.Position();
+    g_gsmCall.length = call.octets.Remaining();
     g_gsmCall.indent = std::string(call.indent);
     g_gsmCall.buffer.clear();
     for (int k = 0; k < 5; ++k) g_gsmCall.buffer.push_back(ctx.Buffer().GetArrayByte(k));
     g_gsmCall.marker = ctx.Printer().SetProtocolName("PLMN");
-    return call.index + call.length;
+    return call.octets.Remaining();
 }
 
 TEST_F(OctetDialogsTest, BearerCapabilityPlmn) {

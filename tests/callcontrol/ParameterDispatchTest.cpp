@@ -12,9 +12,10 @@
 namespace quorvan::cctest {
 namespace {
 
-// What the probe decoder was handed.
+// What the probe decoder was handed: where its view starts and how many
+// octets it holds.
 struct ProbeCall {
-    int index;
+    int first;
     int length;
     std::string caption;
 };
@@ -23,8 +24,9 @@ std::vector<ProbeCall>& ProbeCalls() {
     return calls;
 }
 int Probe(DecodeContext&, const ParameterCall& call) {
-    ProbeCalls().push_back({call.index, call.length, std::string(call.caption)});
-    return call.index + call.length;
+    ProbeCalls().push_back(
+        {call.octets.Position(), call.octets.Remaining(), std::string(call.caption)});
+    return call.octets.Remaining();
 }
 
 // Puts the probe under a number for one test and restores the registry.
@@ -72,11 +74,11 @@ TEST_F(DispatchTest, NumbersWithoutDecoderPrintOctetsAndTheEmptyOnesNothing) {
     };
     for (const Case& c : cases) {
         sink.Clear();
-        DecodeParameterByNumber(qd, c.number, 40, c.length);
+        DecodeParameterByNumber(qd, c.number, Cells(40, c.length));
         EXPECT_EQ(Labels(), c.labels) << c.number;
     }
     sink.Clear();
-    DecodeParameterByNumber(qd, 256, 40, 2);
+    DecodeParameterByNumber(qd, 256, Cells(40, 2));
     EXPECT_EQ(Value("Octet-2"), "00100010, 0x22");
 }
 
@@ -112,9 +114,9 @@ TEST_F(DispatchTest, SharedDecodersAndCaptions) {
         ProbeCalls().clear();
         const ProbeRegistration probe(c.registered);
         sink.Clear();
-        DecodeParameterByNumber(qd, c.number, 40, 3);
+        DecodeParameterByNumber(qd, c.number, Cells(40, 3));
         ASSERT_EQ(ProbeCalls().size(), 1U) << c.number;
-        EXPECT_EQ(ProbeCalls()[0].index, 40);
+        EXPECT_EQ(ProbeCalls()[0].first, 40);
         EXPECT_EQ(ProbeCalls()[0].length, 3);
         EXPECT_EQ(ProbeCalls()[0].caption, c.caption) << c.number;
         EXPECT_TRUE(Lines().empty()) << c.number;
@@ -122,22 +124,22 @@ TEST_F(DispatchTest, SharedDecodersAndCaptions) {
     // The user service information helper goes the same way.
     const ProbeRegistration probe(1029);
     ProbeCalls().clear();
-    DecodeUserServiceInfo(qd, 41, 2, "Caption");
+    DecodeUserServiceInfo(qd, Cells(41, 2), "Caption");
     ASSERT_EQ(ProbeCalls().size(), 1U);
     EXPECT_EQ(ProbeCalls()[0].caption, "Caption");
 }
 
 TEST_F(DispatchTest, InvalidLengthReport) {
-    PrintIsupInvalidLength(qd, 40, 0);
+    PrintIsupInvalidLength(qd, Cells(40, 0));
     EXPECT_EQ(Lines(), std::vector<std::string>{std::string(Lines().at(0))});
     EXPECT_EQ(Printed()[0].value, "ERROR : Invalid 'Len Ind' value");
     sink.Clear();
-    PrintIsupInvalidLength(qd, 40, 1);
+    PrintIsupInvalidLength(qd, Cells(40, 1));
     EXPECT_EQ(Value(""), "ERROR : Invalid 'Len Ind' value");
     EXPECT_EQ(Value("", 2), "Octet-1");
     EXPECT_EQ(Value("Hex octet"), "11 ");
     sink.Clear();
-    PrintIsupInvalidLength(qd, 40, 3);
+    PrintIsupInvalidLength(qd, Cells(40, 3));
     EXPECT_EQ(Value("", 1), "Raw Octets printed below");
     EXPECT_EQ(Value("", 2), "Octet-1 to 3");
     EXPECT_EQ(Value("Hex octets"), "11 22 33 ");
@@ -185,7 +187,7 @@ TEST_F(DispatchTest, PointCodesByStandard) {
     Load(50, "83 2D");
     for (const int number : {1030, 1043}) {
         sink.Clear();
-        DecodeParameterByNumber(qd, number, 50, 2);
+        DecodeParameterByNumber(qd, number, Cells(50, 2));
         EXPECT_EQ(Value("Signalling Point"), " 11651");
     }
 }
@@ -228,7 +230,7 @@ TEST_F(DispatchTest, ParameterQueriesAndEmbeddedRuns) {
     // capability (4) with 2 octets, then code 124 with 1 octet.
     Load(0, "07 04 02 88 90 7C 01 55");
     bool print = true;
-    DecodeEmbeddedIsupParameters(qd, 0, " ", false, print);
+    DecodeEmbeddedIsupParameters(qd, Cells(0, 8), " ", false, print);
     EXPECT_EQ(qd.GetArrayByte(1), 29);
     EXPECT_EQ(qd.GetArrayByte(5), 3);
     EXPECT_EQ(GetCallControlProtocolName(qd), "ISUP");
@@ -250,7 +252,7 @@ TEST_F(DispatchTest, ParameterQueriesAndEmbeddedRuns) {
     sink.Clear();
     Load(0, "03 0A 01 55");
     print = false;
-    DecodeEmbeddedIsupParameters(qd, 0, " ", true, print);
+    DecodeEmbeddedIsupParameters(qd, Cells(0, 4), " ", true, print);
     EXPECT_EQ(Labels(), std::vector<std::string>{"Octet-1"});
 }
 

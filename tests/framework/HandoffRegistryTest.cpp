@@ -291,11 +291,11 @@ TEST_F(HandoffRegistryTest, StartKeywordsKeepTheirRegistrationOrder) {
 }
 
 int FirstDispatcherDecoder(DecodeContext&, const quorvan::ParameterCall& call) {
-    return call.index + call.length;
+    return call.octets.Remaining();
 }
 
 int SecondDispatcherDecoder(DecodeContext&, const quorvan::ParameterCall& call) {
-    return -call.index;
+    return -call.octets.Position();
 }
 
 // The same number in two dispatchers names two decoders; an unregistered
@@ -311,8 +311,9 @@ TEST_F(HandoffRegistryTest, DecodeNumbersBelongToTheirDispatcher) {
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     DecodeContext ctx(qd);
-    EXPECT_EQ(first(ctx, {.index = 10, .length = 3}), 13);
-    EXPECT_EQ(second(ctx, {.index = 10, .length = 3}), -10);
+    const quorvan::OctetView octets(ctx.Buffer(), 10, 13);
+    EXPECT_EQ(first(ctx, {.octets = octets}), 3);
+    EXPECT_EQ(second(ctx, {.octets = octets}), -10);
     quorvan::RegisterDecodeNumber("TEST-A", 7, nullptr);
     quorvan::RegisterDecodeNumber("TEST-B", 7, nullptr);
     EXPECT_EQ(quorvan::FindDecodeNumber("TEST-A", 7), nullptr);

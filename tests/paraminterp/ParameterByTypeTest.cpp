@@ -294,10 +294,9 @@ TEST_F(SignalInfo, TheProtocolChoosesTheDecoder) {
 // The cause decoder of the call-control parameters, registered here when the
 // call-control decoders have none yet.
 int FixtureCauseDecoder(quorvan::DecodeContext& ctx, const quorvan::ParameterCall& call) {
-    std::string octets;
-    for (int i = 0; i < call.length; ++i) octets += ctx.Buffer().ReadOctetHex(call.index + i);
-    ctx.Printer().PrintLine(call.indent, "Cause octets", octets);
-    return call.index + call.length;
+    const int length = call.octets.Remaining();
+    ctx.Printer().PrintLine(call.indent, "Cause octets", call.octets.Hex(0, length));
+    return length;
 }
 
 TEST_F(SignalInfo, OnlyACauseFirstPrintsInTheFileDecoder) {

@@ -20,6 +20,7 @@
 #include "callcontrol/CallControlEngine.h"
 #include "callcontrol/ParameterDispatch.h"
 #include "callcontrol/isup/IsupItuDecoders.h"
+#include "framework/OctetView.h"
 #include "framework/PathResolver.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
@@ -97,11 +98,16 @@ TEST_F(ProtocolBuiltIns, ScriptPrintsWhatTheDecoderPrints) {
          "Basic Connection-oriented class"},
         {"ISUP.PRINTINVALIDLENGTHANDOCTETS", "0A1B2C", none,
          "Call ISUP.PRINTINVALIDLENGTHANDOCTETS(0, 3)",
-         [](QuorvanDecoder& qd) { quorvan::PrintIsupInvalidLength(qd, 0, 3); }, "0A 1B 2C"},
+         [](QuorvanDecoder& qd) {
+             quorvan::PrintIsupInvalidLength(qd, quorvan::OctetView(qd, 0, 3));
+         },
+         "0A 1B 2C"},
         {"ISUP.DECODEPI", "0412028090", none, "Call ISUP.DECODEPI(0, \" \", TRUE)",
          [](QuorvanDecoder& qd) {
              bool printNameAndLength = true;
-             quorvan::DecodeEmbeddedIsupParameters(qd, 0, " ", true, printNameAndLength);
+             quorvan::DecodeEmbeddedIsupParameters(qd,
+                                                   quorvan::CellRange(qd, 0, quorvan::kToBufferEnd),
+                                                   " ", true, printNameAndLength);
          },
          "Normal call clearing"},
         {"ISUP.GETMESSAGECIC", "", [](QuorvanDecoder& qd) { quorvan::SaveMessageCic(qd, 1234); },
@@ -122,7 +128,11 @@ TEST_F(ProtocolBuiltIns, ScriptPrintsWhatTheDecoderPrints) {
          "TRUE"},
         {"ISUP.DECODEITUISUPUSERSRVINFO", "8090A3", none,
          "Call ISUP.DECODEITUISUPUSERSRVINFO(0, 3, \" \")",
-         [](QuorvanDecoder& qd) { quorvan::DecodeItuUserServiceInfo(qd, 0, 3, " "); }, "Speech"},
+         [](QuorvanDecoder& qd) {
+             quorvan::DecodeItuUserServiceInfo(qd, quorvan::CellRange(qd, 0, quorvan::kToBufferEnd),
+                                               3, " ");
+         },
+         "Speech"},
         {"DTAP.DECODEIEI", "0803A0B0C0", none, "Call DTAP.DECODEIEI(0, \" \", \"GSM-0408\")",
          [](QuorvanDecoder& qd) { quorvan::DecodeDtapIei(qd, 0, " ", "GSM-0408"); }, "Octet"},
         {"BSSMAP.DECODEBSSMAPMESSAGE", "20040101", none,

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/bssap/BssapFixture.h"
 #include "bssap/IeEngine.h"
 #include "framework/Handoff.h"
 #include "platform/ProgramFolder.h"
+#include "tests/bssap/BssapFixture.h"
 
 namespace quorvan::bssaptest {
 namespace {
@@ -212,9 +212,9 @@ Seen g_seen;
 
 template <const char* Dispatcher>
 int Record(DecodeContext& ctx, const ParameterCall& call) {
-    g_seen = {Dispatcher, call.index, call.length, std::string(call.indent),
+    g_seen = {Dispatcher, call.octets.Position(), call.octets.Remaining(), std::string(call.indent),
               GetCurrentBssmapMessageType(ctx)};
-    return call.index + call.length;
+    return call.octets.Remaining();
 }
 constexpr char kBssmap[] = "BSSMAP";
 constexpr char kDtap[] = "DTAP";

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/bssap/BssapFixture.h"
+#include "bssap/IeEngine.h"
 #include "bssap/dtap/Dtap.h"
 #include "bssap/dtap/DtapTables.h"
-#include "bssap/IeEngine.h"
 #include "framework/Handoff.h"
+#include "tests/bssap/BssapFixture.h"
 
 namespace quorvan::bssaptest {
 namespace {
@@ -404,8 +404,8 @@ std::vector<std::string> gReached;
 
 template <const char* kTable>
 int Record(DecodeContext&, const ParameterCall& call) {
-    gReached.push_back(std::string(kTable) + " " + std::to_string(call.length) + " " +
-                       std::to_string(call.index));
+    gReached.push_back(std::string(kTable) + " " + std::to_string(call.octets.Remaining()) + " " +
+                       std::to_string(call.octets.Position()));
     return 0;
 }
 constexpr char kBssmapTable[] = "BSSMAP";

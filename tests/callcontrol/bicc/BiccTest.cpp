@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "callcontrol/bicc/BiccDecoders.h"
 #include "callcontrol/CallControlEngine.h"
+#include "callcontrol/bicc/BiccDecoders.h"
 #include "framework/SubsystemSeams.h"
 #include "tests/callcontrol/isup/IsupItuFixture.h"
 
@@ -29,7 +29,7 @@ class BiccTest : public IsupItuTest {
         qd.Reset_arrayOctetAccounting(0, kAt + 300);
         SaveMessageCic(qd, cic);
         sink.Clear();
-        DecodeParameterByNumber(qd, 5120, kAt, static_cast<int>(Octets(hex).size()));
+        DecodeParameterByNumber(qd, 5120, Cells(kAt, static_cast<int>(Octets(hex).size())));
     }
 
     // One element after the BAT ASE header, its lines after the walker's
@@ -501,7 +501,7 @@ TEST_F(BiccTest, VariantParameters) {
     for (const int number : {6036, 6238}) {
         qd.ClearMessageBuffer();
         sink.Clear();
-        DecodeParameterByNumber(qd, number, kAt, 0);
+        DecodeParameterByNumber(qd, number, Cells(kAt, 0));
         EXPECT_EQ(Lines2(), (Shown{{"", "ERROR : Invalid 'Len Ind' value"}})) << number;
     }
 }

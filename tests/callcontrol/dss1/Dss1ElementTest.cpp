@@ -44,7 +44,7 @@ TEST_F(ElementLengthTest, Dss1ElementsReadNoFurtherThanTheirLength) {
             Load(kAt, kContents);
             qd.Reset_arrayOctetAccounting(0, kAt + 300);
             sink.Clear();
-            DecodeParameterByNumber(qd, number, kAt, length);
+            DecodeParameterByNumber(qd, number, Cells(kAt, length));
             const std::string what = "element " + std::to_string(identifier);
             ExpectWithinLength(what, length);
             EXPECT_EQ(Printed().empty(), length == 0) << what << " length " << length;
@@ -62,7 +62,7 @@ TEST_F(ElementLengthTest, AlcapParametersReadNoFurtherThanTheirLength) {
             qd.Reset_arrayOctetAccounting(0, kAt + 300);
             sink.Clear();
             DecodeContext ctx(qd);
-            decoder(ctx, {.index = kAt, .length = length});
+            decoder(ctx, {.octets = Cells(kAt, length)});
             ExpectWithinLength("parameter " + std::to_string(identifier), length);
         }
     }

@@ -482,7 +482,7 @@ TEST_F(Dss1Test, CauseGoesToTheIsupDecoderUnderTheDss1Marker) {
     Load(2 + 6, "80 90");
     const std::string previous = qd.SetProtocolName("DSS1");
     qd.SetPrintAlignLeft(0);
-    DecodeParameterByNumber(qd, 1018, 2 + 6, 2);
+    DecodeParameterByNumber(qd, 1018, Cells(2 + 6, 2));
     qd.SetPrintAlignLeft(-1);
     qd.SetProtocolName(previous);
     EXPECT_EQ(Lines(), cause) << ours;

@@ -66,7 +66,7 @@ TEST_F(IsupCompatibilityTest, ReadingOnPastTheParameterNotForAnEmptyOne) {
             qd.ClearMessageBuffer();
             Load(kAt, "91 81 05 21 43");
             sink.Clear();
-            DecodeParameterByNumber(qd, number, kAt, length);
+            DecodeParameterByNumber(qd, number, Cells(kAt, length));
             EXPECT_EQ(Lines2(), (Shown{{"", kInvalid}})) << number << " " << length << "\n"
                                                          << sink.Text();
         }

@@ -55,7 +55,7 @@ class IsupItuTest : public CallControlTest {
         Load(kAt, hex);
         qd.Reset_arrayOctetAccounting(0, kAt + 300);
         sink.Clear();
-        DecodeParameterByNumber(qd, number, kAt, static_cast<int>(Octets(hex).size()));
+        DecodeParameterByNumber(qd, number, Cells(kAt, static_cast<int>(Octets(hex).size())));
     }
 
     Shown Lines2() const {

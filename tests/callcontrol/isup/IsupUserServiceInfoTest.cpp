@@ -138,7 +138,7 @@ TEST_F(IsupItuTest, UserServiceInfoAdditionalLayer3) {
 TEST_F(IsupItuTest, UserServiceInfoIndent) {
     qd.ClearMessageBuffer();
     Load(kAt, "80 90");
-    DecodeItuUserServiceInfo(qd, kAt, 2, "  ");
+    DecodeItuUserServiceInfo(qd, Cells(kAt, 2), 2, "  ");
     // Lines with a label show where the indent ends.
     for (const std::string& line : Lines()) {
         if (line.substr(15).find_first_not_of(' ') == line.find(':') - 15) continue;

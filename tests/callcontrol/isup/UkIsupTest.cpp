@@ -19,7 +19,7 @@ class UkIsupTest : public IsupItuTest {
         qd.ClearMessageBuffer();
         Load(kAt, hex);
         sink.Clear();
-        DecodeParameterByNumber(qd, number, kAt, length);
+        DecodeParameterByNumber(qd, number, Cells(kAt, length));
     }
 };
 

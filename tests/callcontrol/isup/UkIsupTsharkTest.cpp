@@ -107,7 +107,7 @@ TEST_F(UkIsupTsharkTest, UkInitialAddressAgreesAndPrintsTheNationalParameters) {
     // A run that cannot ask takes the ITU-T configuration: the category is
     // the ITU-T one there.
     qd.SetRequestUserInput(false);
-    DecodeCallControlMessage(qd, 10, qd.GetIsupConfigFileName(), "BICC", -1, 0);
+    DecodeCallControlMessage(qd, MessageView(qd, 11), qd.GetIsupConfigFileName(), "BICC", -1, 0);
     sink.Clear();
     DecodeMsuThroughHub(qd, Octets(kUkIam));
     EXPECT_TRUE(HasLine("Current ISUP configuration is \"ITU-T ISUP (Q.763 12/1999)\""))

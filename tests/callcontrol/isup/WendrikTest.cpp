@@ -213,7 +213,7 @@ TEST_F(IsupItuTest, WendrikUserServiceInfo) {
     Load(kAt, "80 90 A3");
     qd.Reset_arrayOctetAccounting(0, kAt + 300);
     sink.Clear();
-    DecodeParameterByNumber(qd, 3029, kAt, 1);
+    DecodeParameterByNumber(qd, 3029, Cells(kAt, 1));
     EXPECT_EQ(OctetNames(Lines2()), (std::vector<std::string>{"3", "4", "5"}));
     EXPECT_EQ(Value("User information layer 1 protocol (EDCBA)"),
               " ...00011, 3, Recommendation G.711 A-law");

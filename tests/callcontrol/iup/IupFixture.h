@@ -36,7 +36,7 @@ class IupTest : public CallControlTest {
         const std::string hex = labelAndCic + fromHeading;
         Load(kLabel, hex);
         const int last = kLabel + static_cast<int>(Octets(hex).size()) - 1;
-        DecodeIupMessage(qd, kLabel, static_cast<std::int16_t>(last - kLabel), 0);
+        DecodeIupMessage(qd, OctetView(qd, kLabel, last + 1), 0);
     }
 
     // The view the message decoder hands a contents decoder: from buffer
