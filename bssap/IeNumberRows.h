@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "bssap/IeEngine.h"
 #include "bssap/IeLines.h"
 #include "bssap/bssmap/BssmapElements.h"
 #include "framework/DecodeContext.h"
@@ -19,9 +20,8 @@ namespace quorvan {
 // table's rule).
 template <BssElementViewDecoder Decoder, bool kResultZero = false>
 int IeByView(DecodeContext& ctx, const ParameterCall& call) {
-    const int taken =
-        Decoder(ctx, IeOctets(ctx, call.index, kToBufferEnd), call.length, call.indent);
-    return kResultZero ? 0 : call.index + taken;
+    const int taken = Decoder(ctx, IeCallOctets(ctx, call), call.length, call.indent);
+    return kResultZero ? 0 : IeCallResult(call, taken);
 }
 
 struct IeNumberRow {

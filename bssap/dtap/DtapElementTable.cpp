@@ -13,14 +13,14 @@ namespace {
 
 template <bool kHighHalf>
 int CipheringKeyHalf(DecodeContext& ctx, const ParameterCall& call) {
-    return call.index + DecodeCipheringKeySequenceNumber(
-                            ctx, IeOctets(ctx, call.index, kToBufferEnd), kHighHalf, call.indent);
+    return IeCallResult(call, DecodeCipheringKeySequenceNumber(ctx, IeCallOctets(ctx, call),
+                                                               kHighHalf, call.indent));
 }
 
 template <bool kHighHalf>
 int SpareHalf(DecodeContext& ctx, const ParameterCall& call) {
-    return call.index + DecodeSpareHalfOctet(ctx, IeOctets(ctx, call.index, kToBufferEnd),
-                                             kHighHalf, call.indent);
+    return IeCallResult(call,
+                        DecodeSpareHalfOctet(ctx, IeCallOctets(ctx, call), kHighHalf, call.indent));
 }
 
 struct ElementRow {
