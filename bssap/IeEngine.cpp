@@ -6,7 +6,6 @@
 #include "bssap/IeLines.h"
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
-#include "framework/FieldPrinter.h"
 #include "framework/FileCheckRounds.h"
 #include "framework/FileOps.h"
 #include "framework/Handoff.h"
@@ -81,6 +80,7 @@ OctetView IeCellsFrom(OctetBuffer& buffer, int cell) {
 }
 
 int IeWalkCount(const OctetView& octets, int count) {
+    // The walk never leaves the message array, whatever a length says.
     return std::min(count, kOctetBufferCells - octets.Position());
 }
 

@@ -55,5 +55,27 @@ TEST_F(IeLinesViewTest, ViewsAtTheEndOfTheBuffer) {
     EXPECT_TRUE(CellRange(qd, -1, 2).AtEnd());
 }
 
+// A cell handed in by a caller that counts in cells: the view runs to the end
+// of the buffer; a cell past it gives an empty view at the buffer's end, so
+// that a decoder by number called from there never leads back to cell 0.
+TEST_F(IeLinesViewTest, CellsFromAHandedInCell) {
+    const struct {
+        int cell;
+        int position;
+        int remaining;
+    } cases[] = {
+        {10, 10, kOctetBufferLastIndex - 9},
+        {kOctetBufferLastIndex, kOctetBufferLastIndex, 1},
+        {kOctetBufferLastIndex + 1, kOctetBufferLastIndex + 1, 0},
+        {kOctetBufferLastIndex + 40, kOctetBufferLastIndex + 1, 0},
+        {-1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const OctetView view = IeCellsFrom(qd, c.cell);
+        EXPECT_EQ(view.Position(), c.position) << c.cell;
+        EXPECT_EQ(view.Remaining(), c.remaining) << c.cell;
+    }
+}
+
 }  // namespace
 }  // namespace quorvan::bssaptest
