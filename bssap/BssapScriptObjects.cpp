@@ -49,7 +49,7 @@ std::string ScriptTableFile::Path() const {
 
 CBssmap::CBssmap(DecodeContext& ctx) : ctx_(ctx), tables_(std::make_unique<IeTables>()) {}
 
-void CBssmap::Decode_BSSMAP(std::int16_t messageType, std::int16_t index, std::int16_t length,
+void CBssmap::Decode_BSSMAP(std::int16_t messageType, const OctetView& octets, int length,
                             const std::string& tab) {
     if (!tables_->loaded) Read_BSSAP_Config();
     if (!tables_->loaded) {
@@ -57,13 +57,13 @@ void CBssmap::Decode_BSSMAP(std::int16_t messageType, std::int16_t index, std::i
         return;
     }
     SetMessageType(messageType);
-    Decode_BSS_Seq(index, length, tab + " ", 0);
+    Decode_BSS_Seq(octets, length, tab + " ", 0);
 }
 
-void CBssmap::Decode_BSS_Seq(std::int16_t index, std::int16_t length, const std::string& tab,
+void CBssmap::Decode_BSS_Seq(const OctetView& octets, int length, const std::string& tab,
                              std::int16_t direction) {
     const IeEngine engine{tables_.get(), kScriptBssmapRoutes, false, file_.folder};
-    DecodeIeSequence(ctx_, engine, GetMessageType(), index, index + length - 1, tab, direction);
+    DecodeIeSequence(ctx_, engine, GetMessageType(), octets, length, tab, direction);
 }
 
 void CBssmap::Read_BSSAP_Config() {
@@ -88,9 +88,9 @@ void CBssmap::Read_BSSAP_Config() {
     if (!ReadConfigFile(path)) failedRead_ = FailedTableRead{resolved, stamp};
 }
 
-void CBssmap::DecodeSignalWithScript(std::int16_t index, std::int16_t length,
-                                     const std::string& tab, const std::string& scriptFile) {
-    RunIeScript(ctx_, file_.folder, index, length, tab, scriptFile);
+void CBssmap::DecodeSignalWithScript(const OctetView& value, int length, const std::string& tab,
+                                     const std::string& scriptFile) {
+    RunIeScript(ctx_, file_.folder, value, length, tab, scriptFile);
 }
 
 std::string CBssmap::GetFullScriptFileName(const std::string& scriptFile) const {
@@ -121,9 +121,9 @@ void CBssmap::Reset() {
     messageType_ = 0;
 }
 
-int CBssmap::DecodeIe(const IeSetupEntry& entry, int index, const std::string& tab) {
+int CBssmap::DecodeIe(const IeSetupEntry& entry, const OctetView& octets, const std::string& tab) {
     const IeEngine engine{tables_.get(), kScriptBssmapRoutes, false, file_.folder};
-    return ::quorvan::DecodeIe(ctx_, engine, entry, index, tab);
+    return ::quorvan::DecodeIe(ctx_, engine, entry, octets, tab);
 }
 
 void CBssmap::ClearTables() {
@@ -145,11 +145,11 @@ CDtap::CDtap(DecodeContext& ctx) : ctx_(ctx), tables_(std::make_unique<DtapTable
 CDtap::~CDtap() = default;
 
 void CDtap::Decode_DTAP(std::int16_t protocolDiscriminator, std::int16_t messageType,
-                        std::int16_t index, std::int16_t length, const std::string& indent) {
+                        const OctetView& octets, int length, const std::string& indent) {
     if (!loaded_) Read_DTAP_Config();
     if (!loaded_) return;
     halfOctet_ = false;
-    Decode_DTAP_Seq(protocolDiscriminator, messageType, index, index + length - 1, indent,
+    Decode_DTAP_Seq(protocolDiscriminator, messageType, octets, length, indent,
                     ctx_.Message().Get_MsgDir());
 }
 
@@ -192,10 +192,10 @@ bool CDtap::Process_DTAP_Config(std::string_view line) {
     return error_;
 }
 
-void CDtap::Decode_DTAP_Seq(int protocolDiscriminator, int messageType, int first, int last,
-                            const std::string& indent, int direction) {
+void CDtap::Decode_DTAP_Seq(int protocolDiscriminator, int messageType, const OctetView& octets,
+                            int count, const std::string& indent, int direction) {
     const DtapWalker walker{tables_.get(), &halfOctet_, false, false, false, file_.folder};
-    DecodeDtapIeSequence(ctx_, walker, protocolDiscriminator, messageType, first, last, indent,
+    DecodeDtapIeSequence(ctx_, walker, protocolDiscriminator, messageType, octets, count, indent,
                          direction);
 }
 
@@ -206,9 +206,9 @@ bool CDtap::LoadConfig(const std::string& fileName) {
     return loaded_;
 }
 
-void CDtap::DecodeSignalWithScript(int index, int length, const std::string& indent,
+void CDtap::DecodeSignalWithScript(const OctetView& value, int length, const std::string& indent,
                                    const std::string& scriptFile) {
-    RunIeScript(ctx_, file_.folder, index, length, indent, scriptFile);
+    RunIeScript(ctx_, file_.folder, value, length, indent, scriptFile);
 }
 
 std::string CDtap::GetFullScriptFileName(const std::string& scriptFile) const {
@@ -234,10 +234,10 @@ void CDtap::Clear_DTAP_Config() {
     ClearDtapTables(*tables_);
 }
 
-int CDtap::Decode_DTAP_IE(int protocolDiscriminator, const DtapIeEntry& entry, int index,
-                          const std::string& indent) {
+int CDtap::Decode_DTAP_IE(int protocolDiscriminator, const DtapIeEntry& entry,
+                          const OctetView& octets, const std::string& indent) {
     const DtapWalker walker{tables_.get(), &halfOctet_, false, false, false, file_.folder};
-    return DecodeDtapIe(ctx_, walker, protocolDiscriminator, entry, index, indent);
+    return DecodeDtapIe(ctx_, walker, protocolDiscriminator, entry, octets, indent);
 }
 
 // ---------------------------------------------------- the central object's
@@ -255,18 +255,16 @@ bool LoadScriptDecoderTable(DecodeContext& ctx, int protocolType, const std::str
     return false;
 }
 
-void DecodeWithScriptDecoder(DecodeContext& ctx, int protocolType, int messageType, int index,
-                             int length, int protocolDiscriminator, const std::string& indent) {
+void DecodeWithScriptDecoder(DecodeContext& ctx, int protocolType, int messageType,
+                             const OctetView& octets, int length, int protocolDiscriminator,
+                             const std::string& indent) {
     auto& objects = ctx.Module<ScriptDecoderObjects>();
     if (protocolType == 1 && objects.bssmap) {
-        objects.bssmap->Decode_BSSMAP(static_cast<std::int16_t>(messageType),
-                                      static_cast<std::int16_t>(index),
-                                      static_cast<std::int16_t>(length), indent);
+        objects.bssmap->Decode_BSSMAP(static_cast<std::int16_t>(messageType), octets, length,
+                                      indent);
     } else if (protocolType == 2 && objects.dtap) {
         objects.dtap->Decode_DTAP(static_cast<std::int16_t>(protocolDiscriminator),
-                                  static_cast<std::int16_t>(messageType),
-                                  static_cast<std::int16_t>(index),
-                                  static_cast<std::int16_t>(length), indent);
+                                  static_cast<std::int16_t>(messageType), octets, length, indent);
     }
 }
 

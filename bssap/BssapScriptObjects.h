@@ -10,13 +10,14 @@
 #include <string>
 #include <string_view>
 
-#include "bssap/dtap/DtapTables.h"
 #include "bssap/IeTableFile.h"
+#include "bssap/dtap/DtapTables.h"
 #include "framework/FileOps.h"
 
 namespace quorvan {
 
 class DecodeContext;
+class OctetView;
 class QuorvanDecoder;
 
 // The table file of a script decoder object: the name splits into folder
@@ -41,15 +42,16 @@ class CBssmap {
   public:
     explicit CBssmap(DecodeContext& ctx);
 
-    // The elements of one message: from index, length octets of them.
-    void Decode_BSSMAP(std::int16_t messageType, std::int16_t index, std::int16_t length,
+    // The elements of one message: length octets of them from the view's
+    // cursor on (the view runs on to the end of the buffer).
+    void Decode_BSSMAP(std::int16_t messageType, const OctetView& octets, int length,
                        const std::string& tab);
-    // The walk over index to index + length - 1 for the current message type.
-    void Decode_BSS_Seq(std::int16_t index, std::int16_t length, const std::string& tab,
+    // The walk over those octets for the current message type.
+    void Decode_BSS_Seq(const OctetView& octets, int length, const std::string& tab,
                         std::int16_t direction);
     // Reads the table file when it exists; else the tables are not loaded.
     void Read_BSSAP_Config();
-    void DecodeSignalWithScript(std::int16_t index, std::int16_t length, const std::string& tab,
+    void DecodeSignalWithScript(const OctetView& value, int length, const std::string& tab,
                                 const std::string& scriptFile);
     std::string GetFullScriptFileName(const std::string& scriptFile) const;
     void SetMessageType(std::int16_t messageType);
@@ -63,7 +65,7 @@ class CBssmap {
 
   private:
     std::int16_t GetMessageType() const { return messageType_; }
-    int DecodeIe(const IeSetupEntry& entry, int index, const std::string& tab);
+    int DecodeIe(const IeSetupEntry& entry, const OctetView& octets, const std::string& tab);
     void ClearTables();
     bool ReadConfigFile(const std::string& path);
 
@@ -83,21 +85,22 @@ class CDtap {
     CDtap(const CDtap&) = delete;
     CDtap& operator=(const CDtap&) = delete;
 
-    // The elements of one message: from index, length octets of them, in
-    // the list of the message direction.
+    // The elements of one message: length octets of them from the view's
+    // cursor on (the view runs on to the end of the buffer), in the list of
+    // the message direction.
     void Decode_DTAP(std::int16_t protocolDiscriminator, std::int16_t messageType,
-                     std::int16_t index, std::int16_t length, const std::string& indent);
+                     const OctetView& octets, int length, const std::string& indent);
     // Marks the element format values set (they are constants of the reader).
     void DTAPSetup();
     // Reads the table file line by line into cleared tables.
     void Read_DTAP_Config();
     // One line of the table file; true when it (or an earlier one) was faulty.
     bool Process_DTAP_Config(std::string_view line);
-    void Decode_DTAP_Seq(int protocolDiscriminator, int messageType, int first, int last,
-                         const std::string& indent, int direction);
+    void Decode_DTAP_Seq(int protocolDiscriminator, int messageType, const OctetView& octets,
+                         int count, const std::string& indent, int direction);
     // Reads the named file unless it is the one loaded; true when loaded.
     bool LoadConfig(const std::string& fileName);
-    void DecodeSignalWithScript(int index, int length, const std::string& indent,
+    void DecodeSignalWithScript(const OctetView& value, int length, const std::string& indent,
                                 const std::string& scriptFile);
     std::string GetFullScriptFileName(const std::string& scriptFile) const;
     // Back to the state of a new object (no file, no tables), keeping the
@@ -109,7 +112,7 @@ class CDtap {
 
   private:
     void Clear_DTAP_Config();
-    int Decode_DTAP_IE(int protocolDiscriminator, const DtapIeEntry& entry, int index,
+    int Decode_DTAP_IE(int protocolDiscriminator, const DtapIeEntry& entry, const OctetView& octets,
                        const std::string& indent);
 
     DecodeContext& ctx_;
@@ -125,10 +128,12 @@ class CDtap {
 
 // The objects behind QUORVANDECODER.LOADPROTOCOLCONFIG and
 // QUORVANDECODER.DECODEPROTOCOL (1 BSSMAP, 2 DTAP): created at the first
-// load of their type and kept for the decoder's life.
+// load of their type and kept for the decoder's life. The elements are the
+// length octets from the view's cursor on.
 bool LoadScriptDecoderTable(DecodeContext& ctx, int protocolType, const std::string& fileName);
-void DecodeWithScriptDecoder(DecodeContext& ctx, int protocolType, int messageType, int index,
-                             int length, int protocolDiscriminator, const std::string& indent);
+void DecodeWithScriptDecoder(DecodeContext& ctx, int protocolType, int messageType,
+                             const OctetView& octets, int length, int protocolDiscriminator,
+                             const std::string& indent);
 // The object of the type, or none before its first load.
 CBssmap* GetScriptBssmap(DecodeContext& ctx);
 CDtap* GetScriptDtap(DecodeContext& ctx);

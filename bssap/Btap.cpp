@@ -35,7 +35,7 @@ BtapState& GetBtapState(DecodeContext& ctx) {
     return ctx.Module<BtapState>();
 }
 
-void DecodeBtap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
+void DecodeBtap(DecodeContext& ctx, const OctetView& octets, int length,
                 const std::string& indent) {
     BtapState& s = GetBtapState(ctx);
     if (!s.tables.loaded) LoadBtapConfig(ctx);
@@ -43,9 +43,8 @@ void DecodeBtap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
         ReportIeTablesNotLoaded(ctx, kNotLoaded);
         return;
     }
-    const int i = index;
     // The transparency octet, the message length and the message type.
-    const OctetView head = IeOctets(ctx, i + 1, 3);
+    const OctetView head = IeFirst(IeAfter(octets, 1), 3);
     const int transparent = IeOctet(head, 0);
     const int messageLength = IeOctet(head, 1);
     const int type = IeOctet(head, 2);
@@ -66,7 +65,8 @@ void DecodeBtap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
     ctx.Printer().PrintLine(inner, "Message Length", std::to_string(messageLength));
     ctx.Printer().PrintLine(inner, "MESSAGE TYPE", config::Upper(name.substr(3)));
     SetCurrentBtapMessageType(ctx, type);
-    DecodeBtapIeSequence(ctx, i + 4, i + 2 + messageLength, inner, 0);
+    // The message length counts the two octets before the message type.
+    DecodeBtapIeSequence(ctx, IeAfter(octets, 4), messageLength - 1, inner, 0);
 }
 
 void LoadBtapConfig(DecodeContext& ctx) {
@@ -100,20 +100,20 @@ int GetCurrentBtapMessageType(DecodeContext& ctx) {
     return GetBtapState(ctx).currentMessageType;
 }
 
-void DecodeBtapIeSequence(DecodeContext& ctx, int first, int last, const std::string& indent,
-                          int direction) {
+void DecodeBtapIeSequence(DecodeContext& ctx, const OctetView& octets, int count,
+                          const std::string& indent, int direction) {
     const BtapState& s = GetBtapState(ctx);
-    DecodeIeSequence(ctx, Engine(s), s.currentMessageType, first, last, indent, direction);
+    DecodeIeSequence(ctx, Engine(s), s.currentMessageType, octets, count, indent, direction);
 }
 
-int DecodeBtapIe(DecodeContext& ctx, const IeSetupEntry& entry, int index,
+int DecodeBtapIe(DecodeContext& ctx, const IeSetupEntry& entry, const OctetView& octets,
                  const std::string& indent) {
-    return DecodeIe(ctx, Engine(GetBtapState(ctx)), entry, index, indent);
+    return DecodeIe(ctx, Engine(GetBtapState(ctx)), entry, octets, indent);
 }
 
-void RunBtapIeScript(DecodeContext& ctx, int index, int length, const std::string& indent,
-                     const std::string& scriptName) {
-    RunIeScript(ctx, GetBtapState(ctx).tableFolder, index, length, indent, scriptName);
+void RunBtapIeScript(DecodeContext& ctx, const OctetView& value, int length,
+                     const std::string& indent, const std::string& scriptName) {
+    RunIeScript(ctx, GetBtapState(ctx).tableFolder, value, length, indent, scriptName);
 }
 
 std::string GetBtapScriptPath(DecodeContext& ctx, const std::string& scriptName) {

@@ -13,6 +13,7 @@
 namespace quorvan {
 
 class DecodeContext;
+class OctetView;
 class QuorvanDecoder;
 
 // The BTAP engine's state, kept for the life of the decoder; no reset
@@ -26,21 +27,23 @@ struct BtapState {
 
 BtapState& GetBtapState(DecodeContext& ctx);
 
-// BTAP data whose length octet is at index; length is the data length.
-void DecodeBtap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
-                const std::string& indent);
+// BTAP data from its length octet (the view's cursor; the view runs on to
+// the end of the buffer); length is the data length.
+void DecodeBtap(DecodeContext& ctx, const OctetView& octets, int length, const std::string& indent);
 // Loads the fixed table file when the tables are not loaded.
 void LoadBtapConfig(DecodeContext& ctx);
 void ReadBtapConfig(DecodeContext& ctx, const std::string& path);
 void ClearBtapTables(DecodeContext& ctx);
 void SetCurrentBtapMessageType(DecodeContext& ctx, int messageType);
 int GetCurrentBtapMessageType(DecodeContext& ctx);
-void DecodeBtapIeSequence(DecodeContext& ctx, int first, int last, const std::string& indent,
-                          int direction);
-int DecodeBtapIe(DecodeContext& ctx, const IeSetupEntry& entry, int index,
+// The walk (of the current message type) and one element of the BTAP
+// engine (see DecodeIeSequence and DecodeIe).
+void DecodeBtapIeSequence(DecodeContext& ctx, const OctetView& octets, int count,
+                          const std::string& indent, int direction);
+int DecodeBtapIe(DecodeContext& ctx, const IeSetupEntry& entry, const OctetView& octets,
                  const std::string& indent);
-void RunBtapIeScript(DecodeContext& ctx, int index, int length, const std::string& indent,
-                     const std::string& scriptName);
+void RunBtapIeScript(DecodeContext& ctx, const OctetView& value, int length,
+                     const std::string& indent, const std::string& scriptName);
 std::string GetBtapScriptPath(DecodeContext& ctx, const std::string& scriptName);
 
 }  // namespace quorvan

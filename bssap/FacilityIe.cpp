@@ -297,11 +297,13 @@ class SsTreeLoan {
 // The Facility contents from index on through the tag list: the raw tree,
 // and with the interpretation on the tree labelled by the supplementary-
 // service module.
-void DecodeFacilityTags(DecodeContext& ctx, FacilityWork& w, CASN1& tags, int index, int length,
-                        const std::string& indent) {
+void DecodeFacilityTags(DecodeContext& ctx, FacilityWork& w, CASN1& tags, const OctetView& octets,
+                        int length, const std::string& indent) {
     const std::string ieIndent = indent + " ";
-    // Cells 0 to 4095: an octet past them is stored as 0.
-    tags.StoreOctets(index, index + length,
+    // The tag list numbers the octets by their buffer cells. Cells 0 to
+    // 4095: an octet past them is stored as 0.
+    const int first = octets.Position();
+    tags.StoreOctets(first, first + length,
                      OctetView(ctx.Buffer(), 0, kOctetBufferClearCells).PeekOctets());
     tags.DecodeBER();
     tags.VerifyBER();
@@ -326,11 +328,12 @@ void DecodeFacilityTags(DecodeContext& ctx, FacilityWork& w, CASN1& tags, int in
 
 }  // namespace
 
-int DecodeFacilityIe(DecodeContext& ctx, int index, int length, const std::string& indent) {
+int DecodeFacilityIe(DecodeContext& ctx, const OctetView& octets, int length,
+                     const std::string& indent) {
     FacilityWork& w = ctx.Module<FacilityWork>();
     if (!w.host) w.host = std::make_unique<DecoderAsn1Host>(ctx);
     CASN1 tags(*w.host, std::move(w.spareEntries));
-    DecodeFacilityTags(ctx, w, tags, index, length, indent);
+    DecodeFacilityTags(ctx, w, tags, octets, length, indent);
     w.spareEntries = tags.TakeEntries();
     return 0;
 }
@@ -378,7 +381,7 @@ void LabelSsStatus(int value, CASN1& tags) {
 void RegisterFacilityDecoders() {
     RegisterDecodeNumber(
         kDtapDispatcher, kFacilityNumber, [](DecodeContext& ctx, const ParameterCall& call) {
-            return DecodeFacilityIe(ctx, call.octets.Position(), call.octets.Remaining(),
+            return DecodeFacilityIe(ctx, IeCallOctets(ctx, call), call.octets.Remaining(),
                                     std::string(call.indent));
         });
 }

@@ -16,10 +16,13 @@ namespace quorvan {
 
 class CASN1;
 class DecodeContext;
+class OctetView;
 class QuorvanDecoder;
 
-// The Facility contents from index (length octets); returns 0.
-int DecodeFacilityIe(DecodeContext& ctx, int index, int length, const std::string& indent);
+// The Facility contents: length octets from the view's cursor on (the view
+// runs on to the end of the buffer); returns 0.
+int DecodeFacilityIe(DecodeContext& ctx, const OctetView& octets, int length,
+                     const std::string& indent);
 
 // Labels the current tag's contents with the operation's name and, for
 // notifySS and the two USSD operations, the argument tags that follow.

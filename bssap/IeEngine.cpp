@@ -19,13 +19,11 @@
 namespace quorvan {
 namespace {
 
-int ByNumberOrHexDump(DecodeContext& ctx, std::string_view dispatcher, int number, int length,
-                      int index, const std::string& indent) {
-    if (const DecodeNumberDecoder decoder = FindDecodeNumber(dispatcher, number)) {
-        return decoder(
-            ctx, {.octets = OctetView(ctx.Buffer(), index, index + length), .indent = indent});
-    }
-    ctx.Printer().Print_Hex_Octets(index, length, indent);
+int ByNumberOrHexDump(DecodeContext& ctx, std::string_view dispatcher, int number,
+                      const OctetView& value, int length, const std::string& indent) {
+    if (const auto result = CallIeDecoder(ctx, dispatcher, number, value, length, indent))
+        return *result;
+    PrintIeHexDump(ctx, value, 0, length, indent);
     return 0;
 }
 
@@ -49,18 +47,47 @@ std::string UpperHexWithoutZeros(int value) {
 
 }  // namespace
 
-int DecodeBssmapIeByNumber(DecodeContext& ctx, int number, int length, int index,
+int DecodeBssmapIeByNumber(DecodeContext& ctx, int number, const OctetView& value, int length,
                            const std::string& indent) {
-    return ByNumberOrHexDump(ctx, kBssmapDispatcher, number, length, index, indent);
+    return ByNumberOrHexDump(ctx, kBssmapDispatcher, number, value, length, indent);
 }
 
-int DecodeBssapPlusIeByNumber(DecodeContext& ctx, int number, int length, int index,
+int DecodeBssapPlusIeByNumber(DecodeContext& ctx, int number, const OctetView& value, int length,
                               const std::string& indent) {
-    return ByNumberOrHexDump(ctx, kBssapPlusDispatcher, number, length, index, indent);
+    return ByNumberOrHexDump(ctx, kBssapPlusDispatcher, number, value, length, indent);
 }
 
-void DecodeIeSequence(DecodeContext& ctx, const IeEngine& engine, int messageType, int first,
-                      int last, const std::string& indent, int direction) {
+// A decoder by number is handed exactly the element's value octets (cut to
+// the buffer) and answers with the count of octets it took.
+std::optional<int> CallIeDecoder(DecodeContext& ctx, std::string_view dispatcher, int number,
+                                 const OctetView& value, int length, std::string_view indent) {
+    const DecodeNumberDecoder decoder = FindDecodeNumber(dispatcher, number);
+    if (decoder == nullptr) return std::nullopt;
+    const int first = value.Position();
+    return decoder(ctx, {.octets = OctetView(ctx.Buffer(), first, first + std::max(length, 0)),
+                         .indent = indent});
+}
+
+// Element decoders that read on past their value's end (the half-octet
+// elements, the SMS and Facility decoders) see the buffer from the value's
+// first octet.
+OctetView IeCallOctets(DecodeContext& ctx, const ParameterCall& call) {
+    return IeCellsFrom(ctx.Buffer(), call.octets.Position());
+}
+
+OctetView IeCellsFrom(OctetBuffer& buffer, int cell) {
+    // The view is cut to the buffer: a cell past it starts an empty view at its end.
+    return OctetView(buffer, cell, cell < 0 ? 0 : kToBufferEnd);
+}
+
+int IeWalkCount(const OctetView& octets, int count) {
+    // The walk never leaves the message array, whatever a length says.
+    return std::min(count, kOctetBufferCells - octets.Position());
+}
+
+void DecodeIeSequence(DecodeContext& ctx, const IeEngine& engine, int messageType,
+                      const OctetView& octets, int count, const std::string& indent,
+                      int direction) {
     const IeTables& t = *engine.tables;
     if (messageType < 0 || messageType >= kIeCodes) return;
     const auto& lists = t.lists[static_cast<std::size_t>(messageType)];
@@ -69,23 +96,22 @@ void DecodeIeSequence(DecodeContext& ctx, const IeEngine& engine, int messageTyp
         list = &lists[static_cast<std::size_t>(direction == 1 ? IeListKind::kBssMsc
                                                               : IeListKind::kMscBss)];
     }
-    // The walk never leaves the buffer, whatever a length says.
-    last = std::min(last, kOctetBufferLastIndex);
-    int p = first;
+    const int walked = IeWalkCount(octets, count);
+    int p = 0;
     const int end = std::min(list->first + list->count, static_cast<int>(t.entries.size()));
     for (int k = list->first; k < end; ++k) {
-        if (p > last || p < 0) return;
+        if (p >= walked || !octets.Has(p + 1)) return;
         const IeSetupEntry& e = t.entries[static_cast<std::size_t>(k)];
+        const OctetView element = IeAfter(octets, p);
         if ((e.format & kIeT) == 0) {
-            p = DecodeIe(ctx, engine, e, p, indent);
+            p += DecodeIe(ctx, engine, e, element, indent);
             continue;
         }
-        const OctetView tag = IeOctets(ctx, p, 1);
-        if (tag.Peek() == e.iei) {
-            p = DecodeIe(ctx, engine, e, p, indent);
+        if (element.Peek() == e.iei) {
+            p += DecodeIe(ctx, engine, e, element, indent);
         } else if (e.presence == "M" && !e.alternative) {
             ctx.Printer().PrintLine(indent, "ERROR : Madatory IEI not found.",
-                                    "Tag in message data = 0x" + IeOctetHex(tag, 0));
+                                    "Tag in message data = 0x" + IeOctetHex(element, 0));
             ctx.Printer().PrintLine(indent, "IEI = " + t.EntryName(e),
                                     "Expected Tag = 0x" + UpperHexWithoutZeros(e.iei));
             return;
@@ -93,16 +119,14 @@ void DecodeIeSequence(DecodeContext& ctx, const IeEngine& engine, int messageTyp
     }
 }
 
-int DecodeIe(DecodeContext& ctx, const IeEngine& engine, const IeSetupEntry& entry, int index,
-             const std::string& indent) {
+int DecodeIe(DecodeContext& ctx, const IeEngine& engine, const IeSetupEntry& entry,
+             const OctetView& octets, const std::string& indent) {
     const IeTables& t = *engine.tables;
-    // The tag and length octets, read where they lie; the value goes on by
-    // its buffer index to the decoders by number and the scripts.
-    const OctetView head = IeOctets(ctx, index, kToBufferEnd);
+    // The tag and length octets, read where they lie; the value follows them.
     int p = 0;
     std::string tag;
     if ((entry.format & kIeT) != 0) {
-        tag = "Tag = 0x" + IeOctetHex(head, p);
+        tag = "Tag = 0x" + IeOctetHex(octets, p);
         ++p;
     }
     const std::string& name = t.EntryName(entry);
@@ -110,17 +134,17 @@ int DecodeIe(DecodeContext& ctx, const IeEngine& engine, const IeSetupEntry& ent
     if (engine.underline) ctx.Printer().PrintLine(indent, std::string(name.size(), '-'), "");
     const std::string inner = indent + " ";
     int length = 0;
-    int start = index + p;
+    int start = p;
     std::string decoderIndent = indent;
     if ((entry.format & kIeL) != 0) {
-        length = IeOctet(head, p);
+        length = IeOctet(octets, p);
         ctx.Printer().PrintLine(inner, "Length Indicator", std::to_string(length));
-        start = index + p + 1;
+        start = p + 1;
         decoderIndent = inner;
     } else if ((entry.format & kIeD) != 0) {
-        length = IeOctets16(head, p);
+        length = IeOctets16(octets, p);
         ctx.Printer().PrintLine(inner, "Length Indicator", std::to_string(length));
-        start = index + p + 2;
+        start = p + 2;
         decoderIndent = inner;
     } else {
         const IeiRow& row = t.iei[static_cast<std::size_t>(entry.iei & 0xFF)];
@@ -128,18 +152,19 @@ int DecodeIe(DecodeContext& ctx, const IeEngine& engine, const IeSetupEntry& ent
     }
     if ((entry.format & kIeV) != 0 && length > 0) {
         const IeMap& m = t.map[static_cast<std::size_t>(entry.iei & 0xFF)];
+        const OctetView value = IeAfter(octets, start);
         if (m.script != "-") {
-            RunIeScript(ctx, engine.scriptFolder, start, length, decoderIndent, m.script);
+            RunIeScript(ctx, engine.scriptFolder, value, length, decoderIndent, m.script);
         } else {
             switch (RouteOf(engine.routes, m.decodeNumber)) {
                 case IeNumberTable::kBssmap:
-                    DecodeBssmapIeByNumber(ctx, m.decodeNumber, length, start, decoderIndent);
+                    DecodeBssmapIeByNumber(ctx, m.decodeNumber, value, length, decoderIndent);
                     break;
                 case IeNumberTable::kDtap:
-                    DecodeDtapIeByNumber(ctx, m.decodeNumber, length, start, decoderIndent);
+                    DecodeDtapIeByNumber(ctx, m.decodeNumber, value, length, decoderIndent);
                     break;
                 case IeNumberTable::kBssapPlus:
-                    DecodeBssapPlusIeByNumber(ctx, m.decodeNumber, length, start, decoderIndent);
+                    DecodeBssapPlusIeByNumber(ctx, m.decodeNumber, value, length, decoderIndent);
                     break;
                 case IeNumberTable::kNone:
                     break;
@@ -166,12 +191,12 @@ std::string GetIeScriptPath(const std::string& folder, const std::string& script
     return ResolvePathInRound(path);
 }
 
-void RunIeScript(DecodeContext& ctx, const std::string& folder, int index, int length,
+void RunIeScript(DecodeContext& ctx, const std::string& folder, const OctetView& value, int length,
                  const std::string& indent, const std::string& scriptName) {
     const std::string path = GetIeScriptPath(folder, scriptName);
     if (!FileExists(path)) return;
     const std::array<ScriptParameter, 3> parameters = {{
-        {"intIndex", std::to_string(index), "NUMBER"},
+        {"intIndex", std::to_string(value.Position()), "NUMBER"},
         {"intLenInd", std::to_string(length), "NUMBER"},
         {"strTab", indent, "STRING"},
     }};

@@ -6,16 +6,19 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "bssap/IeTableFile.h"
+#include "framework/OctetView.h"
 
 namespace quorvan {
 
 class DecodeContext;
 class QuorvanDecoder;
+struct ParameterCall;
 
 // The decoder-number tables an element value can be handed to.
 enum class IeNumberTable : std::uint8_t { kBssmap, kDtap, kBssapPlus, kNone };
@@ -35,37 +38,59 @@ struct IeEngine {
 };
 
 // The element decoders by number, with the hex dump for every number no
-// decoder is registered for. The result of the decoder (the hex dump: 0).
-// The DTAP table's own dump is in bssap/dtap/Dtap.cpp.
-int DecodeBssmapIeByNumber(DecodeContext& ctx, int number, int length, int index,
+// decoder is registered for: the value's `length` octets from the view's
+// cursor on; the view runs on to the end of the buffer. The result of the
+// decoder (the hex dump: 0). The DTAP table's own dump is in
+// bssap/dtap/Dtap.cpp.
+int DecodeBssmapIeByNumber(DecodeContext& ctx, int number, const OctetView& value, int length,
                            const std::string& indent);
-int DecodeDtapIeByNumber(DecodeContext& ctx, int number, int length, int index,
+int DecodeDtapIeByNumber(DecodeContext& ctx, int number, const OctetView& value, int length,
                          const std::string& indent);
-int DecodeBssapPlusIeByNumber(DecodeContext& ctx, int number, int length, int index,
+int DecodeBssapPlusIeByNumber(DecodeContext& ctx, int number, const OctetView& value, int length,
                               const std::string& indent);
+
+// The decoder registered under (dispatcher, number) called for the value's
+// `length` octets from the view's cursor on; nothing when none is.
+std::optional<int> CallIeDecoder(DecodeContext& ctx, std::string_view dispatcher, int number,
+                                 const OctetView& value, int length, std::string_view indent);
+// What an element decoder by number reads: the buffer from the value's first
+// octet on (its ParameterCall holds exactly the value's octets).
+OctetView IeCallOctets(DecodeContext& ctx, const ParameterCall& call);
+// For the entries that still receive a buffer cell (the
+// scripts, the SCCP users): the view from the cell to the end of the buffer.
+// A cell past the end gives an empty view there, so that a nested call made
+// from it never leads back into the buffer.
+OctetView IeCellsFrom(OctetBuffer& buffer, int cell);
 
 // The registry names of the three number tables.
 inline constexpr std::string_view kBssmapDispatcher = "BSSMAP";
 inline constexpr std::string_view kDtapDispatcher = "DTAP";
 inline constexpr std::string_view kBssapPlusDispatcher = "BSSAP+";
 
-// Walks the elements of the message type between first and last (both
-// included); direction 1 takes the BSS-MSC list when there is no BOTH list.
-void DecodeIeSequence(DecodeContext& ctx, const IeEngine& engine, int messageType, int first,
-                      int last, const std::string& indent, int direction);
+// Walks the elements of the message type in the first `count` octets from
+// the view's cursor; direction 1 takes the BSS-MSC list when there is no
+// BOTH list. The view runs on to the end of the buffer: an element's
+// octets are read where they lie, past the count too.
+void DecodeIeSequence(DecodeContext& ctx, const IeEngine& engine, int messageType,
+                      const OctetView& octets, int count, const std::string& indent, int direction);
 
-// Decodes one listed element at index; returns the index after it.
-int DecodeIe(DecodeContext& ctx, const IeEngine& engine, const IeSetupEntry& entry, int index,
-             const std::string& indent);
+// Decodes one listed element at the view's cursor (the view running on to
+// the end of the buffer); returns the octets it took.
+int DecodeIe(DecodeContext& ctx, const IeEngine& engine, const IeSetupEntry& entry,
+             const OctetView& octets, const std::string& indent);
+
+// The walk's octet count cut where the message array ends: no walk goes past
+// its last cell, whatever a length says.
+int IeWalkCount(const OctetView& octets, int count);
 
 // The full path of an element script: "APP.PATH\" (or "/") names the
 // program folder, an absolute name ("/", "\\", a drive colon) stays as it is,
 // any other name lies in the engine's script folder.
 std::string GetIeScriptPath(const std::string& folder, const std::string& scriptName);
 
-// Runs an element script with "intIndex", "intLenInd" and "strTab"; nothing
-// when the file does not exist.
-void RunIeScript(DecodeContext& ctx, const std::string& folder, int index, int length,
+// Runs an element script with "intIndex" (the buffer cell of the view's
+// cursor), "intLenInd" and "strTab"; nothing when the file does not exist.
+void RunIeScript(DecodeContext& ctx, const std::string& folder, const OctetView& value, int length,
                  const std::string& indent, const std::string& scriptName);
 
 // Sets the printer's protocol name and puts the previous one back on every

@@ -31,10 +31,6 @@ std::string IeIndent(std::string_view indent, int more) {
     return out;
 }
 
-OctetView IeOctets(DecodeContext& ctx, int index, int count) {
-    return CellRange(ctx.Buffer(), index, count);
-}
-
 int IeOctet(const OctetView& octets, int at) {
     return octets.ReadAt(at).value_or(0);
 }

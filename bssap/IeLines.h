@@ -29,10 +29,6 @@ class QuorvanDecoder;
 // The received indent followed by `more` blanks.
 std::string IeIndent(std::string_view indent, int more);
 
-// The view of cells index..index+count-1, cut to the end of the buffer;
-// empty when index lies outside it or count is not positive.
-OctetView IeOctets(DecodeContext& ctx, int index, int count);
-
 // The octet `at` places after the view's cursor (marked read), 0 for one the
 // view does not hold.
 int IeOctet(const OctetView& octets, int at);

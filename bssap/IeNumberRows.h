@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "bssap/IeEngine.h"
 #include "bssap/IeLines.h"
 #include "bssap/bssmap/BssmapElements.h"
 #include "framework/DecodeContext.h"
@@ -18,9 +19,7 @@ namespace quorvan {
 // octets the decoder took, or 0 with kResultZero (the BSSAP+ table's rule).
 template <BssElementViewDecoder Decoder, bool kResultZero = false>
 int IeByView(DecodeContext& ctx, const ParameterCall& call) {
-    const OctetView& element = call.octets;
-    const int taken = Decoder(ctx, IeOctets(ctx, element.Position(), kToBufferEnd),
-                              element.Remaining(), call.indent);
+    const int taken = Decoder(ctx, IeCallOctets(ctx, call), call.octets.Remaining(), call.indent);
     return kResultZero ? 0 : taken;
 }
 

@@ -22,11 +22,10 @@ namespace quorvan {
 namespace {
 
 // Data type 513: the BSSAP message after its length octet (the decoder
-// takes the index of the length octet).
+// starts at the length octet).
 int HandOffBssap(DecodeContext& ctx, const HandOff& a) {
-    DecodeBssap(ctx, static_cast<std::int16_t>(a.octets.Position() - 1),
-                static_cast<std::int16_t>(a.octets.Remaining()), std::string(a.indent),
-                std::string(a.callerWord));
+    DecodeBssap(ctx, IeCellsFrom(a.octets.Buffer(), a.octets.Position() - 1), a.octets.Remaining(),
+                std::string(a.indent), std::string(a.callerWord));
     return 0;
 }
 
@@ -37,16 +36,20 @@ void BssapPayload(DecodeContext& ctx, hub::HubMessage& msg) {
 }
 
 // SCCP users: the data from the record's data length index.
+OctetView SccpUserData(DecodeContext& ctx, const SccpMessageInfo& info) {
+    return IeCellsFrom(ctx.Buffer(), info.dataLengthIndex);
+}
+
 void SccpBssap(DecodeContext& ctx, SccpMessageInfo& info) {
-    DecodeBssap(ctx, info.dataLengthIndex, info.dataLength, " ", "BSSAP");
+    DecodeBssap(ctx, SccpUserData(ctx, info), info.dataLength, " ", "BSSAP");
 }
 
 void SccpBssapPlus(DecodeContext& ctx, SccpMessageInfo& info) {
-    DecodeBssapPlus(ctx, info.dataLengthIndex, " ");
+    DecodeBssapPlus(ctx, SccpUserData(ctx, info), " ");
 }
 
 void SccpBtap(DecodeContext& ctx, SccpMessageInfo& info) {
-    DecodeBtap(ctx, info.dataLengthIndex, info.dataLength, " ");
+    DecodeBtap(ctx, SccpUserData(ctx, info), info.dataLength, " ");
 }
 
 class Seam final : public BssapSeam {
@@ -57,8 +60,9 @@ class Seam final : public BssapSeam {
     }
     void DecodeProtocol(DecodeContext& ctx, int protocolType, int messageType, int index,
                         int length, int protocolDiscriminator, const std::string& indent) override {
-        DecodeWithScriptDecoder(ctx, protocolType, messageType, index, length,
-                                protocolDiscriminator, indent);
+        DecodeWithScriptDecoder(ctx, protocolType, messageType,
+                                IeCellsFrom(ctx.Buffer(), static_cast<std::int16_t>(index)),
+                                static_cast<std::int16_t>(length), protocolDiscriminator, indent);
     }
     void ResetBssmapTables(DecodeContext& ctx) override { ::quorvan::ResetBssmapTables(ctx); }
     void ResetDtapTables(DecodeContext& ctx) override { ::quorvan::ResetDtapTables(ctx); }
@@ -74,27 +78,28 @@ class Seam final : public BssapSeam {
     void DecodeDtap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                     const std::string& indent, std::int16_t flag,
                     const std::string& callerWord) override {
-        ::quorvan::DecodeDtap(ctx, index, length, indent, flag, callerWord);
+        ::quorvan::DecodeDtap(ctx, IeCellsFrom(ctx.Buffer(), index), length, indent, flag,
+                              callerWord);
     }
     void DecodeDtapFromDlci(DecodeContext& ctx, std::int16_t index, std::int16_t length,
                             const std::string& indent) override {
-        ::quorvan::DecodeDtapFromDlci(ctx, index, length, indent);
+        ::quorvan::DecodeDtapFromDlci(ctx, IeCellsFrom(ctx.Buffer(), index), length, indent);
     }
     void DecodeBssmapMessage(DecodeContext& ctx, std::int16_t index,
                              const std::string& indent) override {
-        ::quorvan::DecodeBssmapMessage(ctx, index, indent);
+        ::quorvan::DecodeBssmapMessage(ctx, IeCellsFrom(ctx.Buffer(), index), indent);
     }
     void DecodeBssapPlus(DecodeContext& ctx, std::int16_t index,
                          const std::string& indent) override {
-        ::quorvan::DecodeBssapPlus(ctx, index, indent);
+        ::quorvan::DecodeBssapPlus(ctx, IeCellsFrom(ctx.Buffer(), index), indent);
     }
     void DecodeDtapIei(DecodeContext& ctx, std::int16_t index, const std::string& indent,
                        const std::string& protocolWord) override {
-        ::quorvan::DecodeDtapIei(ctx, index, indent, protocolWord);
+        ::quorvan::DecodeDtapIei(ctx, IeCellsFrom(ctx.Buffer(), index), indent, protocolWord);
     }
     int DecodeGsmBearerCapability(DecodeContext& ctx, int index, int length,
                                   std::string_view indent) override {
-        return index + ::quorvan::DecodeGsmBearerCapability(ctx, IeOctets(ctx, index, kToBufferEnd),
+        return index + ::quorvan::DecodeGsmBearerCapability(ctx, IeCellsFrom(ctx.Buffer(), index),
                                                             length, indent);
     }
     std::string SeptetHexToText(DecodeContext& /*ctx*/, std::string_view hex) override {
@@ -143,15 +148,16 @@ void RegisterBssapHandlers() {
     // length and indent, or indent and protocol word.
     RegisterScriptService("BSSMAP.DECODEBSSMAPMESSAGE", [](DecodeContext& ctx,
                                                            std::span<const ScriptServiceArg> args) {
-        DecodeBssmapMessageForScript(ctx, static_cast<std::int16_t>(args[0].number),
-                                     static_cast<std::int16_t>(args[1].number),
-                                     std::string(args[2].text));
+        DecodeBssmapMessageForScript(
+            ctx, IeCellsFrom(ctx.Buffer(), static_cast<std::int16_t>(args[0].number)),
+            static_cast<std::int16_t>(args[1].number), std::string(args[2].text));
         return std::string();
     });
     RegisterScriptService(
         "DTAP.DECODEIEI", [](DecodeContext& ctx, std::span<const ScriptServiceArg> args) {
-            ::quorvan::DecodeDtapIei(ctx, static_cast<std::int16_t>(args[0].number),
-                                     std::string(args[1].text), std::string(args[2].text));
+            ::quorvan::DecodeDtapIei(
+                ctx, IeCellsFrom(ctx.Buffer(), static_cast<std::int16_t>(args[0].number)),
+                std::string(args[1].text), std::string(args[2].text));
             return std::string();
         });
 }

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int k = 0; k < n; ++k) qd.SetOctetDecimal(1 + k, data[k]);
     qd.Set_MTPData_TotalSIFOctets(n);
     qd.Set_MTPData_SIFLastOctet(n);
-    quorvan::DecodeBssap(qd, 0, static_cast<std::int16_t>(n), " ", "BSSAP");
-    quorvan::DecodeBssmapMessageForScript(qd, 3, static_cast<std::int16_t>(n - 3), " ");
+    quorvan::DecodeBssap(qd, quorvan::IeCellsFrom(qd, 0), n, " ", "BSSAP");
+    quorvan::DecodeBssmapMessageForScript(qd, quorvan::IeCellsFrom(qd, 3), n - 3, " ");
     return 0;
 }

@@ -17,6 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qd.Set_MTPData_TotalSIFOctets(n);
     qd.Set_MTPData_SIFLastOctet(n);
     qd.GetMTPData().mtp3Standard = (data[0] & 1) != 0 ? 1 : 2;
-    quorvan::DecodeBssapPlus(qd, 1, " ");
+    quorvan::DecodeBssapPlus(qd, quorvan::IeCellsFrom(qd, 1), " ");
     return 0;
 }

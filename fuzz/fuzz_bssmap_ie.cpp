@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qd.ClearOctetArray();
     for (int i = 0; i < n; ++i) qd.SetOctetDecimal(first + i, data[3 + i]);
     qd.SetProtocolName("BSSMAP");
-    if (length > 0) quorvan::DecodeBssmapIeByNumber(qd, number, length, first, " ");
+    if (length > 0)
+        quorvan::DecodeBssmapIeByNumber(qd, number, quorvan::IeCellsFrom(qd, first), length, " ");
     qd.SetProtocolName("");
     qd.ClearOctetArray();
     return 0;

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int k = 0; k < n; ++k) qd.SetOctetDecimal(1 + k, data[1 + k]);
     qd.Set_MTPData_TotalSIFOctets(n);
     qd.Set_MTPData_SIFLastOctet(n);
-    quorvan::DecodeBtap(qd, 0, static_cast<std::int16_t>(data[0]), " ");
+    quorvan::DecodeBtap(qd, quorvan::IeCellsFrom(qd, 0), data[0], " ");
     d.EndInput();
     return 0;
 }

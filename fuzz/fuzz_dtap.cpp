@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bssap/IeEngine.h"
 #include "bssap/dtap/Dtap.h"
 #include "bssap/dtap/DtapTables.h"
 #include "framework/OctetBuffer.h"
@@ -29,10 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qd.Set_MTPData_SIFLastOctet(n);
     static const char* const kWords[] = {"BSSAP", "RANAP", "DTAP"};
     if ((control & 3) == 3) {
-        quorvan::DecodeDtapIei(qd, 1, " ", "GSM-0408");
+        quorvan::DecodeDtapIei(qd, quorvan::IeCellsFrom(qd, 1), " ", "GSM-0408");
     } else {
-        quorvan::DecodeDtap(qd, 0, static_cast<std::int16_t>(n), " ", 0, kWords[control & 3]);
+        quorvan::DecodeDtap(qd, quorvan::IeCellsFrom(qd, 0), n, " ", 0, kWords[control & 3]);
     }
-    quorvan::DecodeDtapLayer3Info(qd, 0, static_cast<std::int16_t>(n), " ", -1, "BSSMAP");
+    quorvan::DecodeDtapLayer3Info(qd, quorvan::IeCellsFrom(qd, 1), n, " ", "BSSMAP");
     return 0;
 }

@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "bssap/IeEngine.h"
 #include "bssap/dtap/Dtap.h"
 #include "bssap/dtap/DtapTables.h"
 #include "framework/OctetBuffer.h"
@@ -62,7 +63,7 @@ void DecodeMessages(quorvan::QuorvanDecoder& qd, const std::vector<std::string>&
         qd.SetOctetDecimal(0, n);
         qd.Set_MTPData_TotalSIFOctets(n + 1);
         qd.Set_MTPData_SIFLastOctet(n);
-        quorvan::DecodeDtap(qd, 0, static_cast<std::int16_t>(n), " ", 0, "BSSAP");
+        quorvan::DecodeDtap(qd, quorvan::IeCellsFrom(qd, 0), n, " ", 0, "BSSAP");
     }
 }
 

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qd.ClearOctetArray();
     for (int i = 0; i < n; ++i) qd.SetOctetDecimal(first + i, data[3 + i]);
     qd.SetProtocolName("GSM");
-    quorvan::DecodeDtapIeByNumber(qd, number, length, first, " ");
+    quorvan::DecodeDtapIeByNumber(qd, number, quorvan::IeCellsFrom(qd, first), length, " ");
     qd.SetProtocolName("");
     qd.Set_MsgDir(0, 0);
     qd.ClearOctetArray();

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "bssap/FacilityIe.h"
+#include "bssap/IeEngine.h"
 #include "framework/OctetBuffer.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -21,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int k = 0; k < n; ++k) qd.SetOctetDecimal(first + k, data[1 + k]);
     qd.Set_MTPData_TotalSIFOctets(n);
     qd.Set_MTPData_SIFLastOctet(first + n - 1);
-    quorvan::DecodeFacilityIe(qd, first, n, " ");
+    quorvan::DecodeFacilityIe(qd, quorvan::IeCellsFrom(qd, first), n, " ");
     qd.SetInterpretTcapAsn1(false);
     // Boxes go with their input (see fuzz_asn1_module.cpp).
     d.ui.ClearBoxes();

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "bssap/BssapScriptObjects.h"
+#include "bssap/IeEngine.h"
+#include "framework/OctetView.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -57,10 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         qd.Set_MTPData_SIFLastOctet(n);
         const int type = qd.GetArrayByte(1);
         const int pd = qd.GetArrayByte(2) & 0x0F;
-        bssmap.Decode_BSSMAP(static_cast<std::int16_t>(type), 3, static_cast<std::int16_t>(n - 2),
-                             " ");
-        dtap.Decode_DTAP(static_cast<std::int16_t>(pd), static_cast<std::int16_t>(type), 3,
-                         static_cast<std::int16_t>(n - 2), " ");
+        const quorvan::OctetView elements = quorvan::IeCellsFrom(qd, 3);
+        bssmap.Decode_BSSMAP(static_cast<std::int16_t>(type), elements, n - 2, " ");
+        dtap.Decode_DTAP(static_cast<std::int16_t>(pd), static_cast<std::int16_t>(type), elements,
+                         n - 2, " ");
     }
     bssmap.Reset();
     dtap.Reset();

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "bssap/IeEngine.h"
 #include "bssap/sms/GsmSms.h"
 #include "framework/OctetBuffer.h"
 #include "fuzz/FuzzSupport.h"
@@ -20,6 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int k = 0; k < n; ++k) qd.SetOctetDecimal(first + k, data[1 + k]);
     qd.Set_MTPData_TotalSIFOctets(n);
     qd.Set_MTPData_SIFLastOctet(first + n - 1);
-    quorvan::DecodeSmsRpdu(qd, first, n, " ");
+    quorvan::DecodeSmsRpdu(qd, quorvan::IeCellsFrom(qd, first), " ");
     return 0;
 }

@@ -42,8 +42,8 @@ IeEngine Engine(const BssapPlusState& s) {
 
 // Number 3024. Like every BSSAP+ decoder by number, its result is 0.
 int DecodeCgiByNumber(DecodeContext& ctx, const ParameterCall& call) {
-    DecodeBssapPlusCgi(ctx, IeOctets(ctx, call.octets.Position(), kToBufferEnd),
-                       call.octets.Remaining(), std::string(call.indent));
+    DecodeBssapPlusCgi(ctx, IeCallOctets(ctx, call), call.octets.Remaining(),
+                       std::string(call.indent));
     return 0;
 }
 
@@ -53,12 +53,12 @@ int DecodeCgiByNumber(DecodeContext& ctx, const ParameterCall& call) {
 // again: each level would move only three octets on.
 int DecodeErroneousMessage(DecodeContext& ctx, const ParameterCall& call) {
     static thread_local bool walking = false;
-    const int first = call.octets.Position();
     const int length = call.octets.Remaining();
     if (length <= 0) return 0;
     const BssapPlusState& s = GetBssapPlusState(ctx);
     const std::string in1 = IeIndent(call.indent, 1);
-    const int type = IeOctet(IeOctets(ctx, first, 1), 0);
+    const OctetView octets = IeCallOctets(ctx, call);
+    const int type = IeOctet(octets, 0);
     ctx.Printer().PrintLine(
         in1, "Erroneous Message Type",
         std::to_string(type) + ", " +
@@ -66,7 +66,7 @@ int DecodeErroneousMessage(DecodeContext& ctx, const ParameterCall& call) {
     if (length > 1 && !walking) {
         walking = true;
         const std::unique_ptr<bool, void (*)(bool*)> reset(&walking, [](bool* w) { *w = false; });
-        DecodeIeSequence(ctx, Engine(s), type, first + 1, first + length - 1, in1, 0);
+        DecodeIeSequence(ctx, Engine(s), type, IeAfter(octets, 1), length - 1, in1, 0);
     }
     return 0;
 }
@@ -77,7 +77,7 @@ BssapPlusState& GetBssapPlusState(DecodeContext& ctx) {
     return ctx.Module<BssapPlusState>();
 }
 
-void DecodeBssapPlus(DecodeContext& ctx, std::int16_t index, const std::string& indent) {
+void DecodeBssapPlus(DecodeContext& ctx, const OctetView& octets, const std::string& indent) {
     PrepareBssapPlusTables(ctx);
     const BssapPlusState& s = GetBssapPlusState(ctx);
     if (!s.tables.loaded) {
@@ -86,9 +86,8 @@ void DecodeBssapPlus(DecodeContext& ctx, std::int16_t index, const std::string& 
     }
     // The name stays set after the message.
     ctx.Printer().SetProtocolName(kProtocolName);
-    const int i = index;
     // The length octet and the message type.
-    const OctetView head = IeOctets(ctx, i, 2);
+    const OctetView head = IeFirst(octets, 2);
     const int length = IeOctet(head, 0);
     ctx.Printer().PrintLine(indent + " ", "Length Indicator",
                             "0x" + IeOctetHex(head, 0) + ", " + std::to_string(length));
@@ -97,28 +96,28 @@ void DecodeBssapPlus(DecodeContext& ctx, std::int16_t index, const std::string& 
         " ", "Message Type",
         std::to_string(type) + ", " +
             config::Upper(s.tables.messageName[static_cast<std::size_t>(type)]));
-    DecodeBssapPlusIeSequence(ctx, type, i + 2, indent + " ", 0);
+    DecodeBssapPlusIeSequence(ctx, type, IeAfter(octets, 2), indent + " ", 0);
 }
 
 void PrepareBssapPlusTables(DecodeContext& ctx) {
     if (!GetBssapPlusState(ctx).tables.loaded) LoadBssapPlusConfig(ctx);
 }
 
-void DecodeBssapPlusIeSequence(DecodeContext& ctx, int messageType, int first,
+void DecodeBssapPlusIeSequence(DecodeContext& ctx, int messageType, const OctetView& octets,
                                const std::string& indent, int direction) {
     const BssapPlusState& s = GetBssapPlusState(ctx);
-    DecodeIeSequence(ctx, Engine(s), messageType, first, ctx.Message().Get_SIFLastOctet(), indent,
-                     direction);
+    const int count = MessageView(ctx, octets.Position()).Remaining();
+    DecodeIeSequence(ctx, Engine(s), messageType, octets, count, indent, direction);
 }
 
-int DecodeBssapPlusIe(DecodeContext& ctx, const IeSetupEntry& entry, int index,
+int DecodeBssapPlusIe(DecodeContext& ctx, const IeSetupEntry& entry, const OctetView& octets,
                       const std::string& indent) {
-    return DecodeIe(ctx, Engine(GetBssapPlusState(ctx)), entry, index, indent);
+    return DecodeIe(ctx, Engine(GetBssapPlusState(ctx)), entry, octets, indent);
 }
 
-void RunBssapPlusIeScript(DecodeContext& ctx, int index, int length, const std::string& indent,
-                          const std::string& scriptName) {
-    RunIeScript(ctx, GetBssapPlusState(ctx).tableFolder, index, length, indent, scriptName);
+void RunBssapPlusIeScript(DecodeContext& ctx, const OctetView& value, int length,
+                          const std::string& indent, const std::string& scriptName) {
+    RunIeScript(ctx, GetBssapPlusState(ctx).tableFolder, value, length, indent, scriptName);
 }
 
 std::string GetBssapPlusScriptPath(DecodeContext& ctx, const std::string& scriptName) {

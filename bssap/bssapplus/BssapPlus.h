@@ -32,17 +32,20 @@ struct BssapPlusState {
 
 BssapPlusState& GetBssapPlusState(DecodeContext& ctx);
 
-// BSSAP+ message whose length octet is at index; the walk runs to the last
-// octet of the message, whatever the length octet says.
-void DecodeBssapPlus(DecodeContext& ctx, std::int16_t index, const std::string& indent);
+// BSSAP+ message from its length octet (the view's cursor; the view runs on
+// to the end of the buffer); the walk runs to the last octet of the message,
+// whatever the length octet says.
+void DecodeBssapPlus(DecodeContext& ctx, const OctetView& octets, const std::string& indent);
 // Loads the tables when they are not loaded.
 void PrepareBssapPlusTables(DecodeContext& ctx);
-void DecodeBssapPlusIeSequence(DecodeContext& ctx, int messageType, int first,
+// The elements from the view's cursor to the last octet of the message (the
+// view runs on to the end of the buffer).
+void DecodeBssapPlusIeSequence(DecodeContext& ctx, int messageType, const OctetView& octets,
                                const std::string& indent, int direction);
-int DecodeBssapPlusIe(DecodeContext& ctx, const IeSetupEntry& entry, int index,
+int DecodeBssapPlusIe(DecodeContext& ctx, const IeSetupEntry& entry, const OctetView& octets,
                       const std::string& indent);
-void RunBssapPlusIeScript(DecodeContext& ctx, int index, int length, const std::string& indent,
-                          const std::string& scriptName);
+void RunBssapPlusIeScript(DecodeContext& ctx, const OctetView& value, int length,
+                          const std::string& indent, const std::string& scriptName);
 std::string GetBssapPlusScriptPath(DecodeContext& ctx, const std::string& scriptName);
 
 // The cell global identity as one "CGI" line (MCC-MNC-LAC-CI): the seven

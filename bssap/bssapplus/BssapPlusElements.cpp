@@ -236,7 +236,7 @@ int DecodeMmInformation(DecodeContext& ctx, const OctetView& octets, int length,
             PrintIeLengthError(ctx, in1);
             break;
         }
-        if (n > 0) DecodeDtapIeByNumber(ctx, 2000 + iei, n, octets.Position() + value, in2);
+        if (n > 0) DecodeDtapIeByNumber(ctx, 2000 + iei, IeAfter(octets, value), n, in2);
         p = value + n;
     }
     return length;

@@ -57,11 +57,10 @@ BssmapState& GetBssmapState(DecodeContext& ctx) {
     return ctx.Module<BssmapState>();
 }
 
-void DecodeBssap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
-                 const std::string& indent, const std::string& callerWord) {
-    const int i = index;
+void DecodeBssap(DecodeContext& ctx, const OctetView& octets, int length, const std::string& indent,
+                 const std::string& callerWord) {
     // The length octet, the discrimination octet and the DLCI of DTAP.
-    const OctetView header = IeOctets(ctx, i, 3);
+    const OctetView header = IeFirst(octets, 3);
     const bool dtap = header.Bits(1, 0, 1) == 1;
     ctx.Printer().SetProtocolName(dtap ? "DTAP" : "BSSMAP");
     ctx.Printer().PrintLine(indent, "BSSAP Protocol : ", "", 0);
@@ -77,10 +76,9 @@ void DecodeBssap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
         OctetView dlci = header;
         dlci.Skip(2);
         PrintDlciLines(ctx, dlci, inner);
-        DecodeDtap(ctx, static_cast<std::int16_t>(i + 3), static_cast<std::int16_t>(length - 3),
-                   " ", 0, callerWord);
+        DecodeDtap(ctx, IeAfter(octets, 3), length - 3, " ", 0, callerWord);
     } else {
-        DecodeBssmapMessage(ctx, static_cast<std::int16_t>(i + 2), indent);
+        DecodeBssmapMessage(ctx, IeAfter(octets, 2), indent);
     }
     ctx.Printer().SetProtocolName("");
 }
@@ -95,14 +93,13 @@ void PrintDlciLines(DecodeContext& ctx, const OctetView& dlci, const std::string
     ctx.Printer().PrintLine(indent, " C-Bits", dlci.BitmapAndDecimal(0, 6, 7));
 }
 
-void DecodeBssmapMessage(DecodeContext& ctx, std::int16_t index, const std::string& indent) {
+void DecodeBssmapMessage(DecodeContext& ctx, const OctetView& octets, const std::string& indent) {
     if (!TablesReady(ctx)) {
         ReportIeTablesNotLoaded(ctx, kNotLoaded);
         return;
     }
-    const int i = index;
     // The length octet and the message type.
-    const OctetView head = IeOctets(ctx, i, 2);
+    const OctetView head = IeFirst(octets, 2);
     const int length = head.ReadAt(0).value_or(0);
     ctx.Printer().PrintLine(indent + " ", "Length Indicator",
                             "0x" + TwoHexDigits(length) + ", " + std::to_string(length));
@@ -111,17 +108,18 @@ void DecodeBssmapMessage(DecodeContext& ctx, std::int16_t index, const std::stri
     BssmapState& s = GetBssmapState(ctx);
     s.currentMessageType = static_cast<std::int16_t>(type);
     s.walking = true;
-    DecodeBssmapIeSequence(ctx, type, i + 2, i + length, indent + " ", 0);
+    // The length counts the message type octet.
+    DecodeBssmapIeSequence(ctx, type, IeAfter(octets, 2), length - 1, indent + " ", 0);
     s.walking = false;
 }
 
-void DecodeBssmapMessageForScript(DecodeContext& ctx, std::int16_t index, std::int16_t length,
+void DecodeBssmapMessageForScript(DecodeContext& ctx, const OctetView& octets, int length,
                                   const std::string& indent) {
     if (!TablesReady(ctx)) return;
     const std::string previous = ctx.Printer().SetProtocolName("BSSMAP");
-    const int type = IeOctets(ctx, index, 1).ReadAt(0).value_or(0);
+    const int type = IeOctet(octets, 0);
     PrintMessageType(ctx, type);
-    DecodeBssmapIeSequence(ctx, type, index + 1, index + length, indent + " ", 0);
+    DecodeBssmapIeSequence(ctx, type, IeAfter(octets, 1), length, indent + " ", 0);
     ctx.Printer().SetProtocolName(previous);
 }
 
@@ -129,21 +127,21 @@ void PrepareBssmapTables(DecodeContext& ctx) {
     if (!GetBssmapState(ctx).tables.loaded) LoadBssmapConfig(ctx);
 }
 
-void DecodeBssmapIeSequence(DecodeContext& ctx, int messageType, int first, int last,
+void DecodeBssmapIeSequence(DecodeContext& ctx, int messageType, const OctetView& octets, int count,
                             const std::string& indent, int direction) {
     BssmapState& s = GetBssmapState(ctx);
-    DecodeIeSequence(ctx, Engine(s), messageType, first, last, indent, direction);
+    DecodeIeSequence(ctx, Engine(s), messageType, octets, count, indent, direction);
 }
 
-int DecodeBssmapIe(DecodeContext& ctx, const IeSetupEntry& entry, int index,
+int DecodeBssmapIe(DecodeContext& ctx, const IeSetupEntry& entry, const OctetView& octets,
                    const std::string& indent) {
     BssmapState& s = GetBssmapState(ctx);
-    return DecodeIe(ctx, Engine(s), entry, index, indent);
+    return DecodeIe(ctx, Engine(s), entry, octets, indent);
 }
 
-void RunBssmapIeScript(DecodeContext& ctx, int index, int length, const std::string& indent,
-                       const std::string& scriptName) {
-    RunIeScript(ctx, GetBssmapState(ctx).tableFolder, index, length, indent, scriptName);
+void RunBssmapIeScript(DecodeContext& ctx, const OctetView& value, int length,
+                       const std::string& indent, const std::string& scriptName) {
+    RunIeScript(ctx, GetBssmapState(ctx).tableFolder, value, length, indent, scriptName);
 }
 
 std::string GetBssmapScriptPath(DecodeContext& ctx, const std::string& scriptName) {

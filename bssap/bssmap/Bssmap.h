@@ -33,23 +33,27 @@ struct BssmapState {
 
 BssmapState& GetBssmapState(DecodeContext& ctx);
 
-// BSSAP data whose length octet is at index; callerWord goes to DTAP.
-void DecodeBssap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
-                 const std::string& indent, const std::string& callerWord);
+// BSSAP data from its length octet (the view's cursor; the view runs on to
+// the end of the buffer); callerWord goes to DTAP.
+void DecodeBssap(DecodeContext& ctx, const OctetView& octets, int length, const std::string& indent,
+                 const std::string& callerWord);
 // The DLCI octet (the first of the view): its octet, SAPI, spare and C-bits lines.
 void PrintDlciLines(DecodeContext& ctx, const OctetView& dlci, const std::string& indent);
-// BSSMAP message whose length octet is at index.
-void DecodeBssmapMessage(DecodeContext& ctx, std::int16_t index, const std::string& indent);
-// The elements after the message-type octet at index, length octets of them.
-void DecodeBssmapMessageForScript(DecodeContext& ctx, std::int16_t index, std::int16_t length,
+// BSSMAP message from its length octet (the view's cursor; the view runs on
+// to the end of the buffer).
+void DecodeBssmapMessage(DecodeContext& ctx, const OctetView& octets, const std::string& indent);
+// The message type octet at the view's cursor and the elements after it,
+// length octets of them (the view runs on to the end of the buffer).
+void DecodeBssmapMessageForScript(DecodeContext& ctx, const OctetView& octets, int length,
                                   const std::string& indent);
 void PrepareBssmapTables(DecodeContext& ctx);
-void DecodeBssmapIeSequence(DecodeContext& ctx, int messageType, int first, int last,
+// The walk and one element of the BSSMAP engine (see DecodeIeSequence and DecodeIe).
+void DecodeBssmapIeSequence(DecodeContext& ctx, int messageType, const OctetView& octets, int count,
                             const std::string& indent, int direction);
-int DecodeBssmapIe(DecodeContext& ctx, const IeSetupEntry& entry, int index,
+int DecodeBssmapIe(DecodeContext& ctx, const IeSetupEntry& entry, const OctetView& octets,
                    const std::string& indent);
-void RunBssmapIeScript(DecodeContext& ctx, int index, int length, const std::string& indent,
-                       const std::string& scriptName);
+void RunBssmapIeScript(DecodeContext& ctx, const OctetView& value, int length,
+                       const std::string& indent, const std::string& scriptName);
 std::string GetBssmapScriptPath(DecodeContext& ctx, const std::string& scriptName);
 // The message type while DecodeBssmapMessage walks its elements, else -1.
 int GetCurrentBssmapMessageType(DecodeContext& ctx);

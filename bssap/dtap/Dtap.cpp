@@ -164,10 +164,8 @@ void DecodeDtapHeader(DecodeContext& ctx, const OctetView& lengthOctet, const Oc
                                 octets.BitmapAndDecimal(at, 6, 6));
         ctx.Printer().PrintLine(header, "Ext-Bit", octets.BitmapAndDecimal(at, 7, 7));
     }
-    // The element walk counts in buffer cells: it hands the elements to the
-    // decoders by number and to the scripts.
-    const int first = octets.Position();
-    DecodeDtapIeSequence(ctx, pd, type, first + at + 1, first - 1 + length, header, direction);
+    DecodeDtapIeSequence(ctx, pd, type, IeAfter(octets, at + 1), length - at - 1, header,
+                         direction);
 }
 
 // Octets of an element no decoder is registered for: those of the `length`
@@ -184,47 +182,45 @@ void DtapHexDump(DecodeContext& ctx, const OctetView& octets, int length,
 
 // BSSMAP number 1023, Layer 3 Information: the DTAP message it carries.
 int DecodeLayer3Information(DecodeContext& ctx, const ParameterCall& call) {
-    DecodeDtapLayer3Info(ctx, static_cast<std::int16_t>(call.octets.Position() - 1),
-                         static_cast<std::int16_t>(call.octets.Remaining()),
-                         std::string(call.indent), -1, "BSSMAP");
+    DecodeDtapLayer3Info(ctx, IeCallOctets(ctx, call), call.octets.Remaining(),
+                         std::string(call.indent), "BSSMAP");
     return 0;
 }
 
 }  // namespace
 
-void DecodeDtap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
-                const std::string& indent, std::int16_t lengthLine, const std::string& callerWord) {
-    DecodeDtapHeader(ctx, IeOctets(ctx, index, 1), IeOctets(ctx, index + 1, kToBufferEnd), length,
-                     indent, lengthLine, callerWord, Variant::kMessage);
+void DecodeDtap(DecodeContext& ctx, const OctetView& octets, int length, const std::string& indent,
+                int lengthLine, const std::string& callerWord) {
+    DecodeDtapHeader(ctx, IeFirst(octets, 1), IeAfter(octets, 1), length, indent, lengthLine,
+                     callerWord, Variant::kMessage);
 }
 
-void DecodeDtapLayer3Info(DecodeContext& ctx, std::int16_t index, std::int16_t length,
-                          const std::string& indent, std::int16_t lengthLine,
-                          const std::string& callerWord) {
-    DecodeDtapHeader(ctx, IeOctets(ctx, index, 1), IeOctets(ctx, index + 1, kToBufferEnd), length,
-                     indent, lengthLine, callerWord, Variant::kLayer3Info);
+void DecodeDtapLayer3Info(DecodeContext& ctx, const OctetView& octets, int length,
+                          const std::string& indent, const std::string& callerWord) {
+    // The element's length octet was the engine's: no length line.
+    DecodeDtapHeader(ctx, IeFirst(octets, 0), octets, length, indent, -1, callerWord,
+                     Variant::kLayer3Info);
 }
 
-void DecodeDtapFromDlci(DecodeContext& ctx, std::int16_t index, std::int16_t length,
+void DecodeDtapFromDlci(DecodeContext& ctx, const OctetView& octets, int length,
                         const std::string& indent) {
     ctx.Printer().PrintLine("", "", "DTAP");
-    PrintDlciLines(ctx, IeOctets(ctx, index, 1), indent + " ");
-    DecodeDtap(ctx, static_cast<std::int16_t>(index + 1), length, " ", 0, "BSSAP");
+    PrintDlciLines(ctx, IeFirst(octets, 1), indent + " ");
+    DecodeDtap(ctx, IeAfter(octets, 1), length, " ", 0, "BSSAP");
 }
 
-void DecodeDtapIei(DecodeContext& ctx, std::int16_t index, const std::string& indent,
+void DecodeDtapIei(DecodeContext& ctx, const OctetView& octets, const std::string& indent,
                    const std::string& protocolWord) {
     PrepareDtapTables(ctx);
     const DtapTableSet& t = GetDtapTables(ctx);
     const ProtocolNameScope name(ctx, protocolWord);
-    const OctetView tag = IeOctets(ctx, index, 1);
-    const int iei = IeOctet(tag, 0);
+    const int iei = IeOctet(octets, 0);
     ctx.Printer().PrintLine(indent, config::Upper(t.iei[static_cast<std::size_t>(iei)].name),
-                            "0x" + IeOctetHex(tag, 0));
+                            "0x" + IeOctetHex(octets, 0));
     const std::string inner = indent + " ";
-    const int length = IeOctet(IeOctets(ctx, index + 1, 1), 0);
+    const int length = IeOctet(octets, 1);
     ctx.Printer().PrintLine(inner, "Length Indicator", std::to_string(length));
-    DecodeDtapIeByNumber(ctx, t.DecodeNumber(iei, 0), length, index + 2, inner);
+    DecodeDtapIeByNumber(ctx, t.DecodeNumber(iei, 0), IeAfter(octets, 2), length, inner);
 }
 
 namespace {
@@ -237,18 +233,19 @@ DtapWalker EngineWalker(DecodeContext& ctx) {
 
 }  // namespace
 
-void DecodeDtapIeSequence(DecodeContext& ctx, int pd, int messageType, int first, int last,
-                          const std::string& indent, int direction) {
-    DecodeDtapIeSequence(ctx, EngineWalker(ctx), pd, messageType, first, last, indent, direction);
+void DecodeDtapIeSequence(DecodeContext& ctx, int pd, int messageType, const OctetView& octets,
+                          int count, const std::string& indent, int direction) {
+    DecodeDtapIeSequence(ctx, EngineWalker(ctx), pd, messageType, octets, count, indent, direction);
 }
 
-int DecodeDtapIe(DecodeContext& ctx, int pd, const DtapIeEntry& entry, int index,
+int DecodeDtapIe(DecodeContext& ctx, int pd, const DtapIeEntry& entry, const OctetView& octets,
                  const std::string& indent) {
-    return DecodeDtapIe(ctx, EngineWalker(ctx), pd, entry, index, indent);
+    return DecodeDtapIe(ctx, EngineWalker(ctx), pd, entry, octets, indent);
 }
 
 void DecodeDtapIeSequence(DecodeContext& ctx, const DtapWalker& walker, int pd, int messageType,
-                          int first, int last, const std::string& indent, int direction) {
+                          const OctetView& octets, int count, const std::string& indent,
+                          int direction) {
     if (!Walked(pd) || (pd == 8 && !walker.walksGmm)) return;
     const DtapTableSet& t = *walker.tables;
     const MessageIeList* list = nullptr;
@@ -259,35 +256,33 @@ void DecodeDtapIeSequence(DecodeContext& ctx, const DtapWalker& walker, int pd, 
     // The toggle belongs to this message: a half octet left open by the
     // message before does not hold the first element of this one.
     *walker.halfOctet = false;
-    last = std::min(last, kOctetBufferLastIndex);
+    const int walked = IeWalkCount(octets, count);
     const int end = std::min(list->first + list->count, static_cast<int>(t.entries.size()));
-    int p = first;
+    int p = 0;
     for (int k = list->first; k < end; ++k) {
-        if (p > last || p < 0) return;
+        if (p >= walked || !octets.Has(p + 1)) return;
         const DtapIeEntry& e = t.entries[static_cast<std::size_t>(k)];
-        const OctetView tag = IeOctets(ctx, p, 1);
-        if ((e.format & kIeT) != 0 && tag.Peek() != e.iei) {
+        const OctetView element = IeAfter(octets, p);
+        if ((e.format & kIeT) != 0 && element.Peek() != e.iei) {
             if (e.presence != "M") continue;
             ctx.Printer().PrintLine(indent, "ERROR : Madatory IEI not found.",
-                                    "Tag = 0x" + IeOctetHex(tag, 0) + ", IEI = '" +
+                                    "Tag = 0x" + IeOctetHex(element, 0) + ", IEI = '" +
                                         t.iei[static_cast<std::size_t>(e.iei)].name + "'");
             return;
         }
-        p = DecodeDtapIe(ctx, walker, pd, e, p, indent);
+        p += DecodeDtapIe(ctx, walker, pd, e, element, indent);
     }
 }
 
 int DecodeDtapIe(DecodeContext& ctx, const DtapWalker& walker, int pd, const DtapIeEntry& entry,
-                 int index, const std::string& indent) {
+                 const OctetView& octets, const std::string& indent) {
     const DtapTableSet& t = *walker.tables;
     bool& halfOctet = *walker.halfOctet;
-    // The tag and length octets, read where they lie; the value goes on by
-    // its buffer index to the decoders by number and the scripts.
-    const OctetView head = IeOctets(ctx, index, kToBufferEnd);
-    int p = index;
+    // The tag and length octets, read where they lie; the value follows them.
+    int p = 0;
     std::string tag;
     if ((entry.format & kIeT) != 0) {
-        tag = "Tag = 0x" + IeOctetHex(head, 0);
+        tag = "Tag = 0x" + IeOctetHex(octets, 0);
         ++p;
     }
     const std::string& name = t.EntryName(entry);
@@ -297,7 +292,7 @@ int DecodeDtapIe(DecodeContext& ctx, const DtapWalker& walker, int pd, const Dta
     std::string decoderIndent = indent;
     if ((entry.format & kIeL) != 0) {
         decoderIndent = indent + " ";
-        length = IeOctet(head, p - index);
+        length = IeOctet(octets, p);
         ctx.Printer().PrintLine(decoderIndent, "Length Indicator", std::to_string(length));
         ++p;
     } else {
@@ -316,29 +311,30 @@ int DecodeDtapIe(DecodeContext& ctx, const DtapWalker& walker, int pd, const Dta
         // element's decoder; a tag without a decoder is its own meaning.
         const int number = t.DecodeNumber(entry.iei, pd);
         if (number >= 2000 && number < 4000 && FindDecodeNumber(kDtapDispatcher, number))
-            DecodeDtapIeByNumber(ctx, number, 1, index, decoderIndent);
+            DecodeDtapIeByNumber(ctx, number, octets, 1, decoderIndent);
     }
     if (length > 0) {
         const std::string& script = t.Script(entry.iei, pd);
+        const OctetView value = IeAfter(octets, p);
         if (script != "-") {
-            RunIeScript(ctx, walker.scriptFolder, p, length, decoderIndent, script);
+            RunIeScript(ctx, walker.scriptFolder, value, length, decoderIndent, script);
         } else {
             const int number = t.DecodeNumber(entry.iei, pd);
             if (number <= 1999) {
-                DecodeBssmapIeByNumber(ctx, number, length, p, decoderIndent);
+                DecodeBssmapIeByNumber(ctx, number, value, length, decoderIndent);
             } else if (number >= 3000 && number <= 3999) {
-                DecodeBssapPlusIeByNumber(ctx, number, length, p, decoderIndent);
+                DecodeBssapPlusIeByNumber(ctx, number, value, length, decoderIndent);
             } else if (number < 4000 || walker.decodesFrom4000) {
-                DecodeDtapIeByNumber(ctx, number, length, p, decoderIndent);
+                DecodeDtapIeByNumber(ctx, number, value, length, decoderIndent);
             }
         }
     }
     return halfOctet ? p : p + length;
 }
 
-void RunDtapIeScript(DecodeContext& ctx, int index, int length, const std::string& indent,
-                     const std::string& scriptName) {
-    RunIeScript(ctx, GetDtapTables(ctx).currentFolder, index, length, indent, scriptName);
+void RunDtapIeScript(DecodeContext& ctx, const OctetView& value, int length,
+                     const std::string& indent, const std::string& scriptName) {
+    RunIeScript(ctx, GetDtapTables(ctx).currentFolder, value, length, indent, scriptName);
 }
 
 std::string GetDtapScriptFileName(DecodeContext& ctx, const std::string& scriptName) {
@@ -349,13 +345,11 @@ bool GetDtapHalfOctet(DecodeContext& ctx) {
     return ctx.Module<DtapEngineState>().halfOctet;
 }
 
-int DecodeDtapIeByNumber(DecodeContext& ctx, int number, int length, int index,
+int DecodeDtapIeByNumber(DecodeContext& ctx, int number, const OctetView& value, int length,
                          const std::string& indent) {
-    if (const DecodeNumberDecoder decoder = FindDecodeNumber(kDtapDispatcher, number)) {
-        return decoder(
-            ctx, {.octets = OctetView(ctx.Buffer(), index, index + length), .indent = indent});
-    }
-    DtapHexDump(ctx, IeOctets(ctx, index, kToBufferEnd), length, indent);
+    if (const auto result = CallIeDecoder(ctx, kDtapDispatcher, number, value, length, indent))
+        return *result;
+    DtapHexDump(ctx, value, length, indent);
     return 0;
 }
 

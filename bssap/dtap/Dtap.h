@@ -12,22 +12,26 @@
 namespace quorvan {
 
 class DecodeContext;
+class OctetView;
 class QuorvanDecoder;
 
-// A DTAP message whose length octet (the octet before the PD octet) is at
-// index; length counts the octets from the PD octet on. lengthLine 0 prints
-// the "Length Indicator" line of the octet at index, any other value does not.
-void DecodeDtap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
-                const std::string& indent, std::int16_t lengthLine, const std::string& callerWord);
-// The same for the Layer 3 Information element of BSSMAP.
-void DecodeDtapLayer3Info(DecodeContext& ctx, std::int16_t index, std::int16_t length,
-                          const std::string& indent, std::int16_t lengthLine,
-                          const std::string& callerWord);
-// A DTAP message after its DLCI octet at index.
-void DecodeDtapFromDlci(DecodeContext& ctx, std::int16_t index, std::int16_t length,
+// A DTAP message from its length octet (the view's cursor; the view runs on
+// to the end of the buffer); length counts the octets from the PD octet on.
+// lengthLine 0 prints the "Length Indicator" line of the length octet, any
+// other value does not.
+void DecodeDtap(DecodeContext& ctx, const OctetView& octets, int length, const std::string& indent,
+                int lengthLine, const std::string& callerWord);
+// The DTAP message of the Layer 3 Information element of BSSMAP, from its
+// PD octet (the view's cursor; the view runs on to the end of the buffer),
+// length octets of it; the element's length octet is the engine's.
+void DecodeDtapLayer3Info(DecodeContext& ctx, const OctetView& octets, int length,
+                          const std::string& indent, const std::string& callerWord);
+// A DTAP message from its DLCI octet (the view's cursor) on.
+void DecodeDtapFromDlci(DecodeContext& ctx, const OctetView& octets, int length,
                         const std::string& indent);
-// One element whose IEI octet is at index: name, length and contents.
-void DecodeDtapIei(DecodeContext& ctx, std::int16_t index, const std::string& indent,
+// One element from its IEI octet (the view's cursor) on: name, length and
+// contents.
+void DecodeDtapIei(DecodeContext& ctx, const OctetView& octets, const std::string& indent,
                    const std::string& protocolWord);
 
 // What a walk of DTAP elements works with: the engine's tables and toggle,
@@ -43,19 +47,22 @@ struct DtapWalker {
 
 // The walk and one element with the walker's tables (see below).
 void DecodeDtapIeSequence(DecodeContext& ctx, const DtapWalker& walker, int pd, int messageType,
-                          int first, int last, const std::string& indent, int direction);
+                          const OctetView& octets, int count, const std::string& indent,
+                          int direction);
 int DecodeDtapIe(DecodeContext& ctx, const DtapWalker& walker, int pd, const DtapIeEntry& entry,
-                 int index, const std::string& indent);
+                 const OctetView& octets, const std::string& indent);
 
-// The elements of (message type, PD) from first to last (both included),
-// the list chosen by the direction (1 to the MSC, 2 to the mobile, 0 none).
-void DecodeDtapIeSequence(DecodeContext& ctx, int pd, int messageType, int first, int last,
-                          const std::string& indent, int direction);
-// One listed element at index; returns the index after it.
-int DecodeDtapIe(DecodeContext& ctx, int pd, const DtapIeEntry& entry, int index,
+// The elements of (message type, PD) in the first `count` octets from the
+// view's cursor (the view running on to the end of the buffer), the list
+// chosen by the direction (1 to the MSC, 2 to the mobile, 0 none).
+void DecodeDtapIeSequence(DecodeContext& ctx, int pd, int messageType, const OctetView& octets,
+                          int count, const std::string& indent, int direction);
+// One listed element at the view's cursor; returns the octets it took (none
+// for the first half of an octet).
+int DecodeDtapIe(DecodeContext& ctx, int pd, const DtapIeEntry& entry, const OctetView& octets,
                  const std::string& indent);
-void RunDtapIeScript(DecodeContext& ctx, int index, int length, const std::string& indent,
-                     const std::string& scriptName);
+void RunDtapIeScript(DecodeContext& ctx, const OctetView& value, int length,
+                     const std::string& indent, const std::string& scriptName);
 std::string GetDtapScriptFileName(DecodeContext& ctx, const std::string& scriptName);
 // The half-octet toggle of the element walk.
 bool GetDtapHalfOctet(DecodeContext& ctx);

@@ -13,14 +13,12 @@ namespace {
 
 template <bool kHighHalf>
 int CipheringKeyHalf(DecodeContext& ctx, const ParameterCall& call) {
-    return DecodeCipheringKeySequenceNumber(
-        ctx, IeOctets(ctx, call.octets.Position(), kToBufferEnd), kHighHalf, call.indent);
+    return DecodeCipheringKeySequenceNumber(ctx, IeCallOctets(ctx, call), kHighHalf, call.indent);
 }
 
 template <bool kHighHalf>
 int SpareHalf(DecodeContext& ctx, const ParameterCall& call) {
-    return DecodeSpareHalfOctet(ctx, IeOctets(ctx, call.octets.Position(), kToBufferEnd), kHighHalf,
-                                call.indent);
+    return DecodeSpareHalfOctet(ctx, IeCallOctets(ctx, call), kHighHalf, call.indent);
 }
 
 struct ElementRow {

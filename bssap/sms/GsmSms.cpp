@@ -339,10 +339,6 @@ int DecodeSmsRpdu(DecodeContext& ctx, const OctetView& octets, const std::string
     }
 }
 
-int DecodeSmsRpdu(DecodeContext& ctx, int index, int /*length*/, const std::string& indent) {
-    return index + DecodeSmsRpdu(ctx, IeOctets(ctx, index, kToBufferEnd), indent);
-}
-
 int DecodeSmsTpdu(DecodeContext& ctx, int direction, const OctetView& octets,
                   const std::string& indent) {
     const std::string t = IeIndent(indent, 3);
@@ -541,8 +537,7 @@ std::string SeptetHexToText(std::string_view hex) {
 void RegisterGsmSmsDecoders() {
     RegisterDecodeNumber(
         kDtapDispatcher, kRpPduNumber, [](DecodeContext& ctx, const ParameterCall& call) {
-            return DecodeSmsRpdu(ctx, IeOctets(ctx, call.octets.Position(), kToBufferEnd),
-                                 std::string(call.indent));
+            return DecodeSmsRpdu(ctx, IeCallOctets(ctx, call), std::string(call.indent));
         });
 }
 

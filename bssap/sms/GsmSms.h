@@ -25,9 +25,6 @@ class QuorvanDecoder;
 // to the end of the buffer. Returns the place after the relay layer's last
 // field, counted from the cursor (no caller uses it).
 int DecodeSmsRpdu(DecodeContext& ctx, const OctetView& octets, const std::string& indent);
-// The same of the RP-PDU whose RP-MTI octet is at buffer index `index`;
-// returns the index after the relay layer's last field.
-int DecodeSmsRpdu(DecodeContext& ctx, int index, int length, const std::string& indent);
 
 // The TPDU from its RP-User data length octet (the view's cursor) on;
 // direction 0 RP-DATA towards the network, 1 RP-DATA towards the mobile, 2

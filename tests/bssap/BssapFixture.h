@@ -100,7 +100,7 @@ class BssapTest : public ::testing::Test {
         const auto n = static_cast<int>(Octets(hex).size());
         qd.SetOctetDecimal(0, n);
         Lay(1, hex);
-        DecodeBssap(qd, 0, static_cast<std::int16_t>(n), " ", "BSSAP");
+        DecodeBssap(qd, IeCellsFrom(qd, 0), n, " ", "BSSAP");
     }
 
     std::vector<Line> Lines() const {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/bssap/BssapFixture.h"
 #include "bssap/BssapScriptObjects.h"
+#include "tests/bssap/BssapFixture.h"
 
 namespace quorvan::bssaptest {
 namespace {
@@ -64,7 +64,7 @@ TEST_F(ScriptBssmapObject, DecoderNumberRoutes) {
             WriteFile("N" + std::to_string(c.number) + ".ICF", BssmapTable("X", c.number))));
         ClearOutput();
         Lay(10, "04 01 0A");
-        object.Decode_BSSMAP(7, 10, 3, " ");
+        object.Decode_BSSMAP(7, IeCellsFrom(qd, 10), 3, " ");
         auto expected = std::vector<std::string>{"CAUSE = Tag = 0x04", "Length Indicator = 1"};
         expected.insert(expected.end(), c.values.begin(), c.values.end());
         // No "-" line under the element: the object has no underline.
@@ -73,14 +73,14 @@ TEST_F(ScriptBssmapObject, DecoderNumberRoutes) {
     // The elements lie one blank deeper than the tab given.
     const auto blanks = [this] { return Lines()[0].text.find_first_not_of(' '); };
     ClearOutput();
-    object.Decode_BSSMAP(7, 10, 3, " ");
+    object.Decode_BSSMAP(7, IeCellsFrom(qd, 10), 3, " ");
     const std::size_t one = blanks();
     ClearOutput();
-    object.Decode_BSSMAP(7, 10, 3, "   ");
+    object.Decode_BSSMAP(7, IeCellsFrom(qd, 10), 3, "   ");
     EXPECT_EQ(blanks(), one + 2);
     // Length 0 prints nothing.
     ClearOutput();
-    object.Decode_BSSMAP(7, 10, 0, " ");
+    object.Decode_BSSMAP(7, IeCellsFrom(qd, 10), 0, " ");
     EXPECT_TRUE(sink.Text().empty());
 }
 
@@ -96,14 +96,14 @@ TEST_F(ScriptBssmapObject, FailedReadLeavesTheObjectNotLoaded) {
     EXPECT_FALSE(object.LoadConfig(Folder() + "/MISSING.ICF"));
     ClearOutput();
     Lay(10, "04 01 0A");
-    object.Decode_BSSMAP(7, 10, 3, " ");
+    object.Decode_BSSMAP(7, IeCellsFrom(qd, 10), 3, " ");
     EXPECT_TRUE(sink.Text().empty());
     ASSERT_EQ(ui.Boxes().size(), 1U);
     EXPECT_EQ(ui.Boxes()[0].text, "Error : BSSAP COnfiguration not loaded.");
     // The stored file is tried again at the next decode, and loads once it exists.
     WriteFile("MISSING.ICF", BssmapTable("Late", 1004));
     ui.ClearBoxes();
-    object.Decode_BSSMAP(7, 10, 3, " ");
+    object.Decode_BSSMAP(7, IeCellsFrom(qd, 10), 3, " ");
     EXPECT_TRUE(ui.Boxes().empty());
     EXPECT_THAT(Pairs(), Contains("CAUSE = Tag = 0x04"));
 }
@@ -121,7 +121,7 @@ TEST_F(ScriptBssmapObject, ResetLeavesTheObjectAsNew) {
     EXPECT_EQ(object.Tables().entries, fresh.Tables().entries);
     EXPECT_EQ(object.GetFullScriptFileName("S.QSC"), fresh.GetFullScriptFileName("S.QSC"));
     Lay(10, "04 01 0A");
-    object.Decode_BSSMAP(7, 10, 3, " ");
+    object.Decode_BSSMAP(7, IeCellsFrom(qd, 10), 3, " ");
     EXPECT_TRUE(sink.Text().empty());
     WriteFile("sub/OBJ.ICF", BssmapTable("Second", 1004));
     EXPECT_TRUE(object.LoadConfig(path));
@@ -208,10 +208,10 @@ TEST_F(ScriptDtapObject, LoadingRules) {
     EXPECT_FALSE(object.LoadConfig(WriteFile("C.ICF", ":DTAP\n:IE \n16 1 <Bad>\n")));
     EXPECT_FALSE(object.LoadConfig(Folder() + "/D.ICF"));
     Lay(10, "0A");
-    object.Decode_DTAP(5, 1, 10, 1, " ");
+    object.Decode_DTAP(5, 1, IeCellsFrom(qd, 10), 1, " ");
     EXPECT_TRUE(sink.Text().empty());
     WriteFile("D.ICF", kDtapTable);
-    object.Decode_DTAP(5, 1, 10, 1, " ");
+    object.Decode_DTAP(5, 1, IeCellsFrom(qd, 10), 1, " ");
     EXPECT_THAT(Pairs(), Contains("CAUSE = "));
 }
 
@@ -229,7 +229,7 @@ TEST_F(ScriptDtapObject, ResetLeavesTheObjectAsNew) {
     EXPECT_EQ(object.Tables().pdIeis, fresh.Tables().pdIeis);
     EXPECT_EQ(object.Tables().entries, fresh.Tables().entries);
     Lay(10, "0A");
-    object.Decode_DTAP(5, 1, 10, 1, " ");
+    object.Decode_DTAP(5, 1, IeCellsFrom(qd, 10), 1, " ");
     EXPECT_TRUE(sink.Text().empty());
     WriteFile("A.ICF", ":DTAP\n:IE \n5 1 <Changed>\n");
     EXPECT_TRUE(object.LoadConfig(path));
@@ -247,11 +247,11 @@ TEST_F(ScriptDtapObject, AFaultyFileIsReadAgainOnceRewritten) {
     const std::string bssmapPath = WriteFile("FB.ICF", bssmapFaulty);
     EXPECT_FALSE(bssmap.LoadConfig(bssmapPath));
     for (int round = 0; round < 2; ++round) {
-        bssmap.Decode_BSSMAP(7, 10, 3, " ");
+        bssmap.Decode_BSSMAP(7, IeCellsFrom(qd, 10), 3, " ");
         EXPECT_FALSE(bssmap.Tables().loaded) << round;
     }
     WriteFile("FB.ICF", bssmapGood);
-    bssmap.Decode_BSSMAP(7, 10, 3, " ");
+    bssmap.Decode_BSSMAP(7, IeCellsFrom(qd, 10), 3, " ");
     EXPECT_TRUE(bssmap.Tables().loaded);
     EXPECT_EQ(bssmap.Tables().messageName[7], "Name");
 
@@ -260,11 +260,11 @@ TEST_F(ScriptDtapObject, AFaultyFileIsReadAgainOnceRewritten) {
     EXPECT_FALSE(dtap.LoadConfig(dtapPath));
     for (int round = 0; round < 2; ++round) {
         ClearOutput();
-        dtap.Decode_DTAP(5, 1, 10, 1, " ");
+        dtap.Decode_DTAP(5, 1, IeCellsFrom(qd, 10), 1, " ");
         EXPECT_TRUE(sink.Text().empty()) << round;
     }
     WriteFile("FD.ICF", ":DTAP\n:IE \n5 1 <Good>\n");
-    dtap.Decode_DTAP(5, 1, 10, 1, " ");
+    dtap.Decode_DTAP(5, 1, IeCellsFrom(qd, 10), 1, " ");
     EXPECT_EQ(dtap.Tables().MessageName(1, 5), "Good");
 }
 
@@ -278,8 +278,8 @@ TEST_F(ScriptDtapObject, ObjectsNeverGivenAFileStayNotLoaded) {
     for (int round = 0; round < 2; ++round) {
         ClearOutput();
         ui.ClearBoxes();
-        bssmap.Decode_BSSMAP(7, 10, 3, " ");
-        dtap.Decode_DTAP(5, 1, 10, 1, " ");
+        bssmap.Decode_BSSMAP(7, IeCellsFrom(qd, 10), 3, " ");
+        dtap.Decode_DTAP(5, 1, IeCellsFrom(qd, 10), 1, " ");
         EXPECT_TRUE(sink.Text().empty()) << round;
         ASSERT_EQ(ui.Boxes().size(), 1U) << round;
         EXPECT_EQ(ui.Boxes()[0].text, "Error : BSSAP COnfiguration not loaded.");
@@ -287,8 +287,8 @@ TEST_F(ScriptDtapObject, ObjectsNeverGivenAFileStayNotLoaded) {
     EXPECT_TRUE(bssmap.LoadConfig(WriteFile("NAMED.ICF", BssmapTable("Named", 1004))));
     EXPECT_TRUE(dtap.LoadConfig(WriteFile("NAMEDD.ICF", kDtapTable)));
     ClearOutput();
-    bssmap.Decode_BSSMAP(7, 10, 3, " ");
-    dtap.Decode_DTAP(5, 1, 10, 1, " ");
+    bssmap.Decode_BSSMAP(7, IeCellsFrom(qd, 10), 3, " ");
+    dtap.Decode_DTAP(5, 1, IeCellsFrom(qd, 10), 1, " ");
     EXPECT_THAT(Pairs(), Contains("CAUSE = Tag = 0x04"));
     EXPECT_THAT(Pairs(), Contains("CAUSE = "));
 }
@@ -299,7 +299,7 @@ TEST_F(ScriptDtapObject, HalfOctetToggleStartsOffAtEveryMessage) {
     Lay(10, "12");
     for (int round = 0; round < 2; ++round) {
         ClearOutput();
-        object.Decode_DTAP(5, 2, 10, 1, " ");
+        object.Decode_DTAP(5, 2, IeCellsFrom(qd, 10), 1, " ");
         EXPECT_TRUE(object.HalfOctet()) << round;
         EXPECT_THAT(Pairs(), Contains("HALF = ")) << round;
     }

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/bssap/BssapFixture.h"
-#include "tests/bssap/BssapOracle.h"
 #include "bssap/Btap.h"
 #include "platform/ProgramFolder.h"
+#include "tests/bssap/BssapFixture.h"
+#include "tests/bssap/BssapOracle.h"
 
 namespace quorvan::bssaptest {
 namespace {
@@ -67,7 +67,7 @@ class BtapEngine : public BssapTest {
     void DecodeData(std::string_view hex, int length) {
         qd.SetOctetDecimal(0, length);
         Lay(1, hex);
-        DecodeBtap(qd, 0, static_cast<std::int16_t>(length), " ");
+        DecodeBtap(qd, IeCellsFrom(qd, 0), length, " ");
     }
 };
 

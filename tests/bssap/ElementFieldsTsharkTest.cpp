@@ -450,7 +450,7 @@ TEST_F(ElementFieldsTsharkTest, DtapElements) {
             qd.Set_MTPData_TotalSIFOctets(n);
             qd.Set_MTPData_SIFLastOctet(n);
             qd.Set_MsgDir(1, (octets[0] & 0x80) != 0 ? 2 : 1);
-            DecodeDtap(qd, 0, static_cast<std::int16_t>(n), "", 0, "BSSAP");
+            DecodeDtap(qd, IeCellsFrom(qd, 0), n, "", 0, "BSSAP");
         },
         kUserDlt);
 }

@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/bssap/bssmap/BssmapElementFixture.h"
-#include "tests/bssap/dtap/DtapMessageFixture.h"
 #include "asn1/Asn1Host.h"
 #include "asn1/Asn1Module.h"
 #include "bssap/FacilityIe.h"
 #include "framework/PathResolver.h"
 #include "framework/SubsystemSeams.h"
 #include "platform/ProgramFolder.h"
+#include "tests/bssap/bssmap/BssmapElementFixture.h"
+#include "tests/bssap/dtap/DtapMessageFixture.h"
 #include "tests/transport/support/PcapTestReader.h"
 
 namespace quorvan::bssaptest {
@@ -60,7 +60,7 @@ class FacilityIeTest : public BssmapElementTest {
         qd.Reset_arrayOctetAccounting(0, kOctetBufferLastIndex);
         const int n = static_cast<int>(Octets(hex).size());
         Lay(at, hex);
-        EXPECT_EQ(DecodeDtapIeByNumber(qd, 2028, n, at, " "), 0);
+        EXPECT_EQ(DecodeDtapIeByNumber(qd, 2028, IeCellsFrom(qd, at), n, " "), 0);
     }
     // The raw tree's tags in order.
     std::vector<RawTag> Tags() const {

@@ -15,7 +15,7 @@ class IeLinesViewTest : public BssapTest {};
 TEST_F(IeLinesViewTest, AfterAndFirstStayInsideTheView) {
     qd.Reset_arrayOctetAccounting(0, kOctetBufferLastIndex);
     Lay(10, "01 02 03 04 05");
-    const OctetView four = IeOctets(qd, 10, 4);  // 01 02 03 04; 05 lies outside
+    const OctetView four = CellRange(qd, 10, 4);  // 01 02 03 04; 05 lies outside
     const struct {
         int place;
         int afterFirst;  // cell of IeAfter's first octet
@@ -47,12 +47,34 @@ TEST_F(IeLinesViewTest, AfterAndFirstStayInsideTheView) {
 }
 
 TEST_F(IeLinesViewTest, ViewsAtTheEndOfTheBuffer) {
-    const OctetView last = IeOctets(qd, kOctetBufferLastIndex, kToBufferEnd);
+    const OctetView last = CellRange(qd, kOctetBufferLastIndex, kToBufferEnd);
     EXPECT_EQ(last.Remaining(), 1);
     EXPECT_TRUE(IeAfter(last, 1).AtEnd());
     EXPECT_EQ(IeFirst(last, 3).Remaining(), 1);
-    EXPECT_TRUE(IeOctets(qd, kOctetBufferLastIndex + 1, kToBufferEnd).AtEnd());
-    EXPECT_TRUE(IeOctets(qd, -1, 2).AtEnd());
+    EXPECT_TRUE(CellRange(qd, kOctetBufferLastIndex + 1, kToBufferEnd).AtEnd());
+    EXPECT_TRUE(CellRange(qd, -1, 2).AtEnd());
+}
+
+// A cell handed in by a caller that counts in cells: the view runs to the end
+// of the buffer; a cell past it gives an empty view at the buffer's end, so
+// that a decoder by number called from there never leads back to cell 0.
+TEST_F(IeLinesViewTest, CellsFromAHandedInCell) {
+    const struct {
+        int cell;
+        int position;
+        int remaining;
+    } cases[] = {
+        {10, 10, kOctetBufferLastIndex - 9},
+        {kOctetBufferLastIndex, kOctetBufferLastIndex, 1},
+        {kOctetBufferLastIndex + 1, kOctetBufferLastIndex + 1, 0},
+        {kOctetBufferLastIndex + 40, kOctetBufferLastIndex + 1, 0},
+        {-1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const OctetView view = IeCellsFrom(qd, c.cell);
+        EXPECT_EQ(view.Position(), c.position) << c.cell;
+        EXPECT_EQ(view.Remaining(), c.remaining) << c.cell;
+    }
 }
 
 }  // namespace

@@ -134,10 +134,15 @@ TEST_F(ProtocolBuiltIns, ScriptPrintsWhatTheDecoderPrints) {
          },
          "Speech"},
         {"DTAP.DECODEIEI", "0803A0B0C0", none, "Call DTAP.DECODEIEI(0, \" \", \"GSM-0408\")",
-         [](QuorvanDecoder& qd) { quorvan::DecodeDtapIei(qd, 0, " ", "GSM-0408"); }, "Octet"},
+         [](QuorvanDecoder& qd) {
+             quorvan::DecodeDtapIei(qd, IeCellsFrom(qd, 0), " ", "GSM-0408");
+         },
+         "Octet"},
         {"BSSMAP.DECODEBSSMAPMESSAGE", "20040101", none,
          "Call BSSMAP.DECODEBSSMAPMESSAGE(0, 3, \" \")",
-         [](QuorvanDecoder& qd) { quorvan::DecodeBssmapMessageForScript(qd, 0, 3, " "); },
+         [](QuorvanDecoder& qd) {
+             quorvan::DecodeBssmapMessageForScript(qd, IeCellsFrom(qd, 0), 3, " ");
+         },
          "CLEAR COMMAND"},
     };
     std::vector<std::string_view> covered;

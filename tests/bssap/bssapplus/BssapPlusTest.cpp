@@ -34,7 +34,7 @@ class BssapPlusEngine : public BssapTest {
     // The BSSAP+ message (length octet first) from octet 1 on.
     void DecodePlus(std::string_view hex) {
         Lay(1, hex);
-        DecodeBssapPlus(qd, 1, " ");
+        DecodeBssapPlus(qd, IeCellsFrom(qd, 1), " ");
     }
 };
 
@@ -179,8 +179,8 @@ TEST_F(BssapPlusEngine, CellGlobalIdentity) {
     }
     // The decoder itself answers the length.
     Lay(20, "42 00 70 04 D2 00 16 2E");
-    EXPECT_EQ(DecodeBssapPlusCgi(qd, IeOctets(qd, 20, kToBufferEnd), 8, " "), 8);
-    EXPECT_EQ(DecodeBssapPlusCgi(qd, IeOctets(qd, 20, kToBufferEnd), 7, " "), 7);
+    EXPECT_EQ(DecodeBssapPlusCgi(qd, CellRange(qd, 20, kToBufferEnd), 8, " "), 8);
+    EXPECT_EQ(DecodeBssapPlusCgi(qd, CellRange(qd, 20, kToBufferEnd), 7, " "), 7);
 }
 
 // An erroneous message holding an erroneous message: the inner one is named,

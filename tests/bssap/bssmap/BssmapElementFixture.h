@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "tests/bssap/BssapFixture.h"
 #include "bssap/IeEngine.h"
 #include "framework/MessageRecords.h"
+#include "tests/bssap/BssapFixture.h"
 
 namespace quorvan::bssaptest {
 
@@ -61,7 +61,7 @@ class BssmapElementTest : public BssapTest {
         qd.GetMTPData().mtp3Standard = static_cast<std::int16_t>(standard);
         const int n = static_cast<int>(Octets(hex).size());
         Lay(at, hex);
-        DecodeBssmapIeByNumber(qd, number, length < 0 ? n : length, at, " ");
+        DecodeBssmapIeByNumber(qd, number, IeCellsFrom(qd, at), length < 0 ? n : length, " ");
         return Labelled();
     }
 

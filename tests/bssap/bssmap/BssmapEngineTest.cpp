@@ -182,8 +182,8 @@ TEST_F(BssmapEngine, LongTwoOctetLengthNeverWrapsBack) {
     DecodeBssapData("00 05 01 49 FF FF AA");
     const IeSetupEntry apdu{73, "APDU", true, "O", kIeT | kIeD | kIeV, false};
     ClearOutput();
-    // The index after the element lies 65535 octets after its value.
-    EXPECT_EQ(DecodeBssmapIe(qd, apdu, 4, " "), 7 + 65535);
+    // The element takes its tag, its two length octets and 65535 octets of value.
+    EXPECT_EQ(DecodeBssmapIe(qd, apdu, IeCellsFrom(qd, 4), " "), 3 + 65535);
     // The dump stops at the buffer's last cell.
     EXPECT_LT(Lines().size(), 4200U);
 }
@@ -256,7 +256,7 @@ TEST_F(BssmapEngine, NumbersGoToTheirTables) {
     ClearOutput();
     Lay(10, "07 04 01 0A");
     qd.SetProtocolName("CALLER");
-    DecodeBssmapMessageForScript(qd, 10, 3, "  ");
+    DecodeBssmapMessageForScript(qd, IeCellsFrom(qd, 10), 3, "  ");
     EXPECT_EQ(g_seen.messageType, -1);
     EXPECT_EQ(g_seen.indent, "    ");
     EXPECT_EQ(Pairs().front(), "Message Type = 7, UNKNOWN BSS IE");
@@ -356,7 +356,7 @@ TEST_F(BssmapEngine, NotLoaded) {
     ui.ClearBoxes();
     ClearOutput();
     Lay(10, "03 04 01 0A");
-    DecodeBssmapMessageForScript(qd, 10, 3, " ");
+    DecodeBssmapMessageForScript(qd, IeCellsFrom(qd, 10), 3, " ");
     EXPECT_TRUE(ui.Boxes().empty());
     EXPECT_TRUE(sink.Text().empty());
     // A file with an error is not loaded either, and is read again once mended.

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/DataTypes.h"
 #include "tests/bssap/BssapFixture.h"
 #include "tests/bssap/BssapOracle.h"
-#include "framework/DataTypes.h"
 #include "tests/transport/support/PcapTestReader.h"
 
 namespace quorvan::bssaptest {
@@ -112,7 +112,7 @@ class BssmapTsharkTest : public BssapTest {
     // Talker Priority left out: tshark stops after it).
     std::vector<std::vector<std::uint8_t>> MessagesOfTable(std::vector<int>& types) {
         Lay(1, "00 02 21 00");  // loads the tables
-        DecodeBssap(qd, 0, 4, " ", "BSSAP");
+        DecodeBssap(qd, IeCellsFrom(qd, 0), 4, " ", "BSSAP");
         const IeTables& t = GetBssmapState(qd).tables;
         std::vector<std::vector<std::uint8_t>> out;
         for (int type = 0; type < kIeCodes; ++type) {

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/bssap/bssmap/BssmapElementFixture.h"
 #include "bssap/IeEngine.h"
+#include "tests/bssap/bssmap/BssmapElementFixture.h"
 
 namespace quorvan::bssaptest {
 
@@ -36,7 +36,7 @@ class DtapElementTest : public BssmapElementTest {
         qd.SetProtocolName("GSM");
         const int n = static_cast<int>(Octets(hex).size());
         Lay(at, hex);
-        DecodeDtapIeByNumber(qd, number, length < 0 ? n : length, at, " ");
+        DecodeDtapIeByNumber(qd, number, IeCellsFrom(qd, at), length < 0 ? n : length, " ");
         return Labelled();
     }
 

@@ -161,7 +161,7 @@ class DtapElementTsharkTest : public BssmapElementTest {
         const int n = static_cast<int>(octets.size());
         qd.SetOctetDecimal(0, n);
         Lay(1, m.hex);
-        DecodeDtap(qd, 0, static_cast<std::int16_t>(n), "", 0, "BSSAP");
+        DecodeDtap(qd, IeCellsFrom(qd, 0), n, "", 0, "BSSAP");
         std::map<std::string, std::string> out;
         std::string element;
         for (const auto& [label, value] : LabelValues()) {

@@ -84,8 +84,7 @@ class DtapEngine : public BssapTest {
         ClearOutput();
         qd.SetOctetDecimal(0, n);
         Lay(1, hex);
-        DecodeDtap(qd, 0, static_cast<std::int16_t>(n), "", static_cast<std::int16_t>(lengthLine),
-                   word);
+        DecodeDtap(qd, IeCellsFrom(qd, 0), n, "", static_cast<std::int16_t>(lengthLine), word);
     }
     std::vector<std::string> Markers() const {
         std::vector<std::string> out;
@@ -440,7 +439,7 @@ TEST_F(DtapEngine, HexDumpOfNumbersWithoutDecoder) {
         ClearOutput();
         qd.SetProtocolName("GSM");
         Lay(0, "0A 0B");
-        DecodeDtapIeByNumber(qd, number, 2, 0, " ");
+        DecodeDtapIeByNumber(qd, number, IeCellsFrom(qd, 0), 2, " ");
         EXPECT_THAT(Pairs(), ElementsAre("Hex octets = Octet-1 to 2", "Octet-1 = 00001010, 0x0A",
                                          "Octet-2 = 00001011, 0x0B"))
             << number;
@@ -478,7 +477,7 @@ TEST_F(DtapEngine, OneElementOnRequest) {
         ClearOutput();
         qd.SetProtocolName("BEFORE");
         Lay(0, c.octets);
-        DecodeDtapIei(qd, 0, " ", "GSM-0408");
+        DecodeDtapIei(qd, IeCellsFrom(qd, 0), " ", "GSM-0408");
         EXPECT_THAT(Pairs(), ElementsAreArray(c.pairs)) << c.octets;
         EXPECT_EQ(Lines()[0].marker, "(GSM-0408)");
         EXPECT_EQ(qd.GetProtocolName(), "BEFORE");
@@ -489,7 +488,7 @@ TEST_F(DtapEngine, FromTheDlci) {
     qd.SetOctetDecimal(0, 0);
     Lay(0, "80 02 05 21");
     ClearOutput();
-    DecodeDtapFromDlci(qd, 0, 2, "");
+    DecodeDtapFromDlci(qd, IeCellsFrom(qd, 0), 2, "");
     EXPECT_THAT(Pairs(),
                 testing::IsSupersetOf(
                     {" = DTAP", "DLCI - Data Link Connection Identification = 10000000, 0x80",

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bssap/IeEngine.h"
 #include "bssap/dtap/Dtap.h"
 #include "bssap/dtap/DtapTables.h"
 #include "framework/QuorvanDecoder.h"
@@ -29,7 +30,7 @@ inline void DecodeDtapMessage(QuorvanDecoder& qd, const std::vector<std::uint8_t
     for (int k = 0; k < n; ++k) qd.SetOctetDecimal(1 + k, message[static_cast<std::size_t>(k)]);
     qd.Set_MTPData_TotalSIFOctets(n + 1);
     qd.Set_MTPData_SIFLastOctet(n);
-    DecodeDtap(qd, 0, static_cast<std::int16_t>(n), "", 0, "BSSAP");
+    DecodeDtap(qd, IeCellsFrom(qd, 0), n, "", 0, "BSSAP");
 }
 
 }  // namespace quorvan::bssaptest

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/bssap/dtap/DtapElementFixture.h"
 #include "bssap/dtap/Dtap.h"
 #include "bssap/dtap/DtapTables.h"
 #include "framework/OctetBuffer.h"
+#include "tests/bssap/dtap/DtapElementFixture.h"
 
 namespace quorvan::bssaptest {
 namespace {
@@ -253,7 +253,7 @@ class DtapShippedTable : public DtapElementTest {
         qd.Set_MsgDir(direction == 0 ? 0 : 1, direction);
         qd.SetOctetDecimal(0, n);
         Lay(1, hex);
-        DecodeDtap(qd, 0, static_cast<std::int16_t>(n), "", 0, "BSSAP");
+        DecodeDtap(qd, IeCellsFrom(qd, 0), n, "", 0, "BSSAP");
     }
     bool Has(const std::string& pair) const {
         const auto p = Pairs();

@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "tests/bssap/BssapFixture.h"
 #include "bssap/dtap/Dtap.h"
 #include "bssap/dtap/DtapTables.h"
 #include "platform/ProgramFolder.h"
+#include "tests/bssap/BssapFixture.h"
 
 namespace quorvan::bssaptest {
 namespace {
@@ -177,7 +177,7 @@ class DtapTableLoading : public BssapTest {
     std::string MessageTypeValue() {
         ClearOutput();
         Lay(0, "02 05 21");
-        DecodeDtap(qd, 0, 2, "", 0, "BSSAP");
+        DecodeDtap(qd, IeCellsFrom(qd, 0), 2, "", 0, "BSSAP");
         for (const Line& l : Lines()) {
             if (l.label == "Message Type") return l.value;
         }
@@ -229,7 +229,7 @@ TEST_F(DtapTableLoading, CdmaReadsItsFileIntoClearedTablesKeepingMapsAndPdLength
     qd.SetCdmaBss(true);
     ClearOutput();
     Lay(0, "03 05 00 21");
-    DecodeDtap(qd, 0, 3, "", 0, "BSSAP");
+    DecodeDtap(qd, IeCellsFrom(qd, 0), 3, "", 0, "BSSAP");
     const DtapTableSet& t = GetDtapTables(qd);
     EXPECT_TRUE(t.loaded);
     EXPECT_EQ(t.MessageName(33, 5), "Unknown DTAP IE");

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/bssap/BssapFixture.h"
 #include "bssap/dtap/Dtap.h"
 #include "bssap/dtap/DtapTables.h"
+#include "tests/bssap/BssapFixture.h"
 #include "tests/transport/support/PcapTestReader.h"
 
 namespace quorvan::bssaptest {
@@ -185,7 +185,7 @@ class DtapTsharkTest : public BssapTest {
         for (int k = 0; k < n; ++k) qd.SetOctetDecimal(1 + k, message[static_cast<std::size_t>(k)]);
         qd.Set_MTPData_TotalSIFOctets(n + 1);
         qd.Set_MTPData_SIFLastOctet(n);
-        DecodeDtap(qd, 0, static_cast<std::int16_t>(n), "", 0, "BSSAP");
+        DecodeDtap(qd, IeCellsFrom(qd, 0), n, "", 0, "BSSAP");
         return Ours();
     }
 
@@ -346,7 +346,7 @@ TEST_F(DtapTsharkTest, CorpusNasPdus) {
         const int n = static_cast<int>(pdus[k].size());
         qd.SetOctetDecimal(0, n);
         for (int i = 0; i < n; ++i) qd.SetOctetDecimal(1 + i, pdus[k][static_cast<std::size_t>(i)]);
-        DecodeDtap(qd, 0, static_cast<std::int16_t>(n), " ", 0, "RANAP");
+        DecodeDtap(qd, IeCellsFrom(qd, 0), n, " ", 0, "RANAP");
         const int pd = pdus[k][0] & 0x0F;
         const Fields ours = AsTheHeaderShowsIt(Ours(), pd);
         Fields theirs = AsTheHeaderShowsIt(oracle[k], pd);

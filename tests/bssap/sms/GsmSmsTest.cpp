@@ -37,7 +37,7 @@ class GsmSmsTest : public BssmapElementTest {
         qd.Reset_arrayOctetAccounting(0, kOctetBufferLastIndex);
         const int n = static_cast<int>(Octets(hex).size());
         Lay(at, hex);
-        DecodeDtapIeByNumber(qd, 2268, n, at, " ");
+        DecodeDtapIeByNumber(qd, 2268, IeCellsFrom(qd, at), n, " ");
         return Labelled();
     }
     // One transfer-layer field through its decoder at kFirst.
@@ -50,7 +50,7 @@ class GsmSmsTest : public BssmapElementTest {
         return Labelled();
     }
     // The view from buffer cell j to the end of the buffer.
-    OctetView At(int j) { return IeOctets(qd, j, kToBufferEnd); }
+    OctetView At(int j) { return CellRange(qd, j, kToBufferEnd); }
     std::string LineWith(std::string_view label) const {
         for (const Line& l : Lines()) {
             if (l.text.find(label) != std::string::npos) return l.text;
