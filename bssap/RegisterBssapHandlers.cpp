@@ -36,17 +36,23 @@ void BssapPayload(DecodeContext& ctx, hub::HubMessage& msg) {
               {.octets = hub::PayloadView(ctx, msg), .indent = " ", .callerWord = "BSSAP"});
 }
 
-// SCCP users: the data from the record's data length index.
-void SccpBssap(DecodeContext& ctx, SccpMessageInfo& info) {
-    DecodeBssap(ctx, info.dataLengthIndex, info.dataLength, " ", "BSSAP");
+// SCCP users: the decoders start at the data's length indicator.
+std::int16_t LengthIndicatorIndex(const SccpUserData& data) {
+    return static_cast<std::int16_t>(data.LengthIndicatorCell());
 }
 
-void SccpBssapPlus(DecodeContext& ctx, SccpMessageInfo& info) {
-    DecodeBssapPlus(ctx, info.dataLengthIndex, " ");
+void SccpBssap(DecodeContext& ctx, const SccpUserData& data, SccpMessageInfo&) {
+    DecodeBssap(ctx, LengthIndicatorIndex(data), static_cast<std::int16_t>(data.octets.Remaining()),
+                " ", "BSSAP");
 }
 
-void SccpBtap(DecodeContext& ctx, SccpMessageInfo& info) {
-    DecodeBtap(ctx, info.dataLengthIndex, info.dataLength, " ");
+void SccpBssapPlus(DecodeContext& ctx, const SccpUserData& data, SccpMessageInfo&) {
+    DecodeBssapPlus(ctx, LengthIndicatorIndex(data), " ");
+}
+
+void SccpBtap(DecodeContext& ctx, const SccpUserData& data, SccpMessageInfo&) {
+    DecodeBtap(ctx, LengthIndicatorIndex(data), static_cast<std::int16_t>(data.octets.Remaining()),
+               " ");
 }
 
 class Seam final : public BssapSeam {
