@@ -37,10 +37,10 @@ void RanapPayload(DecodeContext& ctx, hub::HubMessage& msg) {
     HandOffTo(DataType::Ranap, ctx, {.octets = hub::PayloadView(ctx, msg)});
 }
 
-// SCCP users: the PDU is read from the octet after the first octet of the
-// data's length indicator (the first data octet, but for long data), and
-// without a length indicator RANAP from the first data octet, RNSAP from
-// the second.
+// SCCP users. The PDU is read from the cell after the first octet of the
+// data's length indicator (for long data, the indicator's second octet).
+// Reassembled data have no length indicator: RANAP reads them from their
+// first octet, RNSAP from their second.
 void Ranap(DecodeContext& ctx, const SccpUserData& data, SccpMessageInfo&) {
     const bool framed = data.lengthIndicator.Remaining() > 0;
     DecodeRanap(
