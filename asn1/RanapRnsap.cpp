@@ -201,12 +201,10 @@ void DecodeRanapByHand(DecodeContext& ctx, OctetView v) {
 
 }  // namespace
 
-void DecodeRanap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
-                 const std::string& octetText) {
+void DecodeRanap(DecodeContext& ctx, const OctetView& pdu, const std::string& octetText) {
     auto& state = ctx.Module<RanapRnsapState>();
     if (ctx.Options().Get_InterpretAsn1PER()) {
-        const int start = (index == 0 && length != 0) ? 0 : index + 1;
-        DecodePer(ctx, state.ranap, kRanapModule, start, ctx.Message().Get_SIFLastOctet(),
+        DecodePer(ctx, state.ranap, kRanapModule, pdu.Position(), ctx.Message().Get_SIFLastOctet(),
                   octetText);
         return;
     }
@@ -215,14 +213,13 @@ void DecodeRanap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
         DecodeRanapByHand(ctx, CellRange(ctx.Buffer(), 0, kToBufferEnd));
         return;
     }
-    DecodeRanapByHand(
-        ctx, CellRange(ctx.Buffer(), (index == 0 && length != 0) ? 0 : index + 1, kToBufferEnd));
+    DecodeRanapByHand(ctx, CellRange(ctx.Buffer(), pdu.Position(), kToBufferEnd));
 }
 
-void DecodeRnsap(DecodeContext& ctx, std::int16_t index) {
+void DecodeRnsap(DecodeContext& ctx, const OctetView& pdu) {
     if (!ctx.Options().Get_InterpretAsn1PER()) return;
     auto& state = ctx.Module<RanapRnsapState>();
-    DecodePer(ctx, state.rnsap, kRnsapModule, index + 1, ctx.Message().Get_SIFLastOctet(), "");
+    DecodePer(ctx, state.rnsap, kRnsapModule, pdu.Position(), ctx.Message().Get_SIFLastOctet(), "");
 }
 
 }  // namespace quorvan

@@ -9,13 +9,13 @@
 namespace quorvan {
 
 class DecodeContext;
+class OctetView;
 class QuorvanDecoder;
 
-// RANAP data from index + 1 (from 0 when index is 0 and length is not 0), or
-// the octets of octetText when it is not empty.
-void DecodeRanap(DecodeContext& ctx, std::int16_t index, std::int16_t length,
-                 const std::string& octetText);
-// RNSAP data from index + 1 to the SIF last octet.
-void DecodeRnsap(DecodeContext& ctx, std::int16_t index);
+// The RANAP PDU from the view's first octet on (read on to the SIF last
+// octet), or the octets of octetText when it is not empty.
+void DecodeRanap(DecodeContext& ctx, const OctetView& pdu, const std::string& octetText);
+// The RNSAP PDU from the view's first octet to the SIF last octet.
+void DecodeRnsap(DecodeContext& ctx, const OctetView& pdu);
 
 }  // namespace quorvan

@@ -1,5 +1,6 @@
 #include "asn1/RegisterAsn1Handlers.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -10,6 +11,7 @@
 #include "framework/DataRoutes.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
+#include "framework/MessageContext.h"
 #include "framework/MessageRecords.h"
 #include "framework/RawStarts.h"
 #include "framework/ScriptServices.h"
@@ -17,15 +19,17 @@
 namespace quorvan {
 namespace {
 
-std::int16_t Narrow(int value) {
-    return static_cast<std::int16_t>(value);
+// The view from `first` on, to the end of the message.
+OctetView PduFrom(DecodeContext& ctx, const OctetView& octets, int first) {
+    return OctetView(octets.Buffer(), first, std::max(first, ctx.Message().Get_SIFLastOctet() + 1));
 }
 
-// 1027: the RANAP PDU (the octet text, when the caller gives one); the
-// decoder takes the index before its first octet and its length.
+// 1027: the RANAP PDU (the octet text, when the caller gives one). A PDU
+// handed on from cell 1 with octets in it is read from cell 0, where
+// reassembled data stand.
 int HandOffRanap(DecodeContext& ctx, const HandOff& a) {
-    DecodeRanap(ctx, Narrow(a.octets.Position() - 1), Narrow(a.octets.Remaining()),
-                std::string(a.octetText));
+    const bool fromCellZero = a.octets.Position() == 1 && a.octets.Remaining() != 0;
+    DecodeRanap(ctx, fromCellZero ? PduFrom(ctx, a.octets, 0) : a.octets, std::string(a.octetText));
     return 0;
 }
 
@@ -33,12 +37,18 @@ void RanapPayload(DecodeContext& ctx, hub::HubMessage& msg) {
     HandOffTo(DataType::Ranap, ctx, {.octets = hub::PayloadView(ctx, msg)});
 }
 
-void Ranap(DecodeContext& ctx, SccpMessageInfo& info) {
-    DecodeRanap(ctx, info.dataLengthIndex, info.totalDataOctets, "");
+// SCCP users. The PDU is read from the cell after the first octet of the
+// data's length indicator (for long data, the indicator's second octet).
+// Reassembled data have no length indicator: RANAP reads them from their
+// first octet, RNSAP from their second.
+void Ranap(DecodeContext& ctx, const SccpUserData& data, SccpMessageInfo&) {
+    const bool framed = data.lengthIndicator.Remaining() > 0;
+    DecodeRanap(
+        ctx, framed ? PduFrom(ctx, data.octets, data.LengthIndicatorCell() + 1) : data.octets, "");
 }
 
-void Rnsap(DecodeContext& ctx, SccpMessageInfo& info) {
-    DecodeRnsap(ctx, info.dataLengthIndex);
+void Rnsap(DecodeContext& ctx, const SccpUserData& data, SccpMessageInfo&) {
+    DecodeRnsap(ctx, PduFrom(ctx, data.octets, data.LengthIndicatorCell() + 1));
 }
 
 }  // namespace

@@ -35,21 +35,21 @@ void BssapPayload(DecodeContext& ctx, hub::HubMessage& msg) {
               {.octets = hub::PayloadView(ctx, msg), .indent = " ", .callerWord = "BSSAP"});
 }
 
-// SCCP users: the data from the record's data length index.
-OctetView SccpUserData(DecodeContext& ctx, const SccpMessageInfo& info) {
-    return IeCellsFrom(ctx.Buffer(), info.dataLengthIndex);
+// SCCP users: the decoders start at the data's length indicator.
+OctetView FromLengthIndicator(DecodeContext& ctx, const SccpUserData& data) {
+    return IeCellsFrom(ctx.Buffer(), data.LengthIndicatorCell());
 }
 
-void SccpBssap(DecodeContext& ctx, SccpMessageInfo& info) {
-    DecodeBssap(ctx, SccpUserData(ctx, info), info.dataLength, " ", "BSSAP");
+void SccpBssap(DecodeContext& ctx, const SccpUserData& data, SccpMessageInfo&) {
+    DecodeBssap(ctx, FromLengthIndicator(ctx, data), data.octets.Remaining(), " ", "BSSAP");
 }
 
-void SccpBssapPlus(DecodeContext& ctx, SccpMessageInfo& info) {
-    DecodeBssapPlus(ctx, SccpUserData(ctx, info), " ");
+void SccpBssapPlus(DecodeContext& ctx, const SccpUserData& data, SccpMessageInfo&) {
+    DecodeBssapPlus(ctx, FromLengthIndicator(ctx, data), " ");
 }
 
-void SccpBtap(DecodeContext& ctx, SccpMessageInfo& info) {
-    DecodeBtap(ctx, SccpUserData(ctx, info), info.dataLength, " ");
+void SccpBtap(DecodeContext& ctx, const SccpUserData& data, SccpMessageInfo&) {
+    DecodeBtap(ctx, FromLengthIndicator(ctx, data), data.octets.Remaining(), " ");
 }
 
 class Seam final : public BssapSeam {

@@ -122,9 +122,28 @@ RoutingLabelDecoder FindRoutingLabel(int standard);
 // its configuration commands name the user by its word ("TCAP", "BSSAP",
 // "RANAP", "RNSAP", "BSSAPPLUS", "BTAP", "SCCPSCM").
 
-// Decodes the user data that the SCCP record describes (data length index,
-// data length and total data octets).
-using SccpUserDecoder = void (*)(DecodeContext&, SccpMessageInfo& info);
+// What SCCP hands its user: the user data, and where the message framed
+// their length.
+struct SccpUserData {
+    // Exactly the user data octets: the data parameter's value, or after
+    // reassembly the reassembled octets.
+    OctetView octets;
+    // The data parameter's length indicator as the message holds it (one
+    // octet, two for long data); empty after reassembly, where the data
+    // stand alone.
+    OctetView lengthIndicator;
+
+    // The cell the older user decoders that take a buffer index start at:
+    // the length indicator's first octet, and where there is none, the first
+    // data octet.
+    int LengthIndicatorCell() const {
+        return lengthIndicator.Remaining() > 0 ? lengthIndicator.Position() : octets.Position();
+    }
+};
+
+// Decodes the user data; the SCCP record gives the addresses, the message
+// type and the references.
+using SccpUserDecoder = void (*)(DecodeContext&, const SccpUserData& data, SccpMessageInfo& info);
 
 struct SccpUserEntry {
     std::string_view word{};

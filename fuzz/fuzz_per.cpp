@@ -13,6 +13,7 @@
 #include "asn1/Asn1Module.h"
 #include "asn1/Asn1Per.h"
 #include "asn1/RanapRnsap.h"
+#include "framework/OctetView.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/HeadlessUi.h"
 
@@ -87,7 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             text += kHex[o >> 4];
             text += kHex[o & 15];
         }
-        quorvan::DecodeRanap(d.qd, 0, 0, text.empty() ? std::string("00") : text);
+        quorvan::DecodeRanap(d.qd, quorvan::MessageView(d.qd, 1),
+                             text.empty() ? std::string("00") : text);
         d.ui.ClearBoxes();
         return 0;
     }

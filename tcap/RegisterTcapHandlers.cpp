@@ -56,9 +56,10 @@ void Mtp3UserGcp(DecodeContext& ctx, const Mtp3UserCall& call) {
     DecodeGCP(ctx, call.user, false);
 }
 
-// SCCP user TCAP: the data the SCCP record describes.
-void SccpTcap(DecodeContext& ctx, SccpMessageInfo& info) {
-    DecodeTcap(ctx, TcapUserData(ctx, info), info);
+// SCCP user TCAP: the user data; their length indicator counts as read.
+void SccpTcap(DecodeContext& ctx, const SccpUserData& data, SccpMessageInfo& info) {
+    data.lengthIndicator.ReadAt(0);
+    DecodeTcap(ctx, data.octets, info);
 }
 
 class Seam final : public TcapSeam {

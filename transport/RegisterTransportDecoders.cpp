@@ -101,8 +101,9 @@ void SccpUser(DecodeContext& ctx, const Mtp3UserCall& call) {
 
 // ---- SCCP users ----------------------------------------------------------------------------
 
-void Scmg(DecodeContext& ctx, SccpMessageInfo& info) {
-    DecodeScmgMessage(ctx, MessageView(ctx, info.dataLengthIndex));
+// The management message is read from the data's length indicator on.
+void Scmg(DecodeContext& ctx, const SccpUserData& data, SccpMessageInfo&) {
+    DecodeScmgMessage(ctx, MessageView(ctx, data.LengthIndicatorCell()));
 }
 
 // ---- Services of the configuration and the session -------------------------------------
@@ -171,9 +172,10 @@ void RegisterTransportDecoders() {
     // length, indent.
     RegisterScriptService(
         "SCCP.DECODEPARAMETER", [](DecodeContext& ctx, std::span<const ScriptServiceArg> args) {
-            DecodeSccpParameterById(ctx, static_cast<std::int16_t>(args[0].number),
-                                    static_cast<std::int16_t>(args[1].number),
-                                    static_cast<std::int16_t>(args[2].number),
+            const int index = static_cast<std::int16_t>(args[1].number);
+            const int length = static_cast<std::int16_t>(args[2].number);
+            DecodeSccpParameterById(ctx, OctetView(ctx.Buffer(), index, index + length),
+                                    static_cast<std::int16_t>(args[0].number),
                                     std::string(args[3].text));
             return std::string();
         });

@@ -18,6 +18,7 @@
 #include "asn1/Asn1Module.h"
 #include "asn1/Asn1Per.h"
 #include "asn1/RanapRnsap.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
@@ -291,7 +292,8 @@ class RanapEntry : public ::testing::Test {
 TEST_F(RanapEntry, HandPathWithTheOptionOff) {
     qd.Set_InterpretAsn1PER(false);
     // A directTransfer whose only IE is the NAS-PDU, given as octet text.
-    quorvan::DecodeRanap(qd, 0, 0, "00144019000001001040121103450404600200815e0381654215021101");
+    quorvan::DecodeRanap(qd, quorvan::MessageView(qd, 1),
+                         "00144019000001001040121103450404600200815e0381654215021101");
     EXPECT_TRUE(
         Holds("WARNING : For complete RANAP  decoding, activate the toolbar button 'ASN1 "
               "PER' and repeat the decoding."))
@@ -301,29 +303,29 @@ TEST_F(RanapEntry, HandPathWithTheOptionOff) {
     EXPECT_TRUE(Holds("NAS-PDU length indicator")) << sink.Text();
     EXPECT_TRUE(Holds(": 17")) << sink.Text();
     sink.Clear();
-    quorvan::DecodeRanap(qd, 0, 0, "00084000");
+    quorvan::DecodeRanap(qd, quorvan::MessageView(qd, 1), "00084000");
     EXPECT_TRUE(Holds(": 8, \r\n")) << sink.Text();
     sink.Clear();
-    quorvan::DecodeRnsap(qd, 0);
+    quorvan::DecodeRnsap(qd, quorvan::MessageView(qd, 1));
     EXPECT_TRUE(sink.Text().empty()) << sink.Text();
 }
 
 TEST_F(RanapEntry, PerPathWithTheOptionOn) {
     qd.Set_InterpretAsn1PER(true);
-    quorvan::DecodeRanap(qd, 0, 0, "00014009000001000400020340");
+    quorvan::DecodeRanap(qd, quorvan::MessageView(qd, 1), "00014009000001000400020340");
     EXPECT_TRUE(Holds("procedureCode id-Iu-Release 1")) << sink.Text();
     EXPECT_TRUE(Holds("id id-Cause 4")) << sink.Text();
     for (const auto& b : ui.Boxes()) ADD_FAILURE() << b.text;
 }
 
 TEST_F(RanapEntry, ReassembledDataAtBufferIndexZero) {
-    // Reassembly leaves the message at cell 0 and calls with index 0 and a length.
+    // Reassembly leaves the message at cell 0 and hands on a view from there.
     const std::string hex = "00014009000001000400020340";
     for (std::size_t i = 0; i * 2 < hex.size(); ++i)
         qd.SetOctetDecimal(static_cast<int>(i), std::stoi(hex.substr(i * 2, 2), nullptr, 16));
     qd.Set_MTPData_SIFLastOctet(static_cast<int>(hex.size() / 2) - 1);
     qd.Set_InterpretAsn1PER(true);
-    quorvan::DecodeRanap(qd, 0, static_cast<std::int16_t>(hex.size() / 2), "");
+    quorvan::DecodeRanap(qd, quorvan::MessageView(qd, 0), "");
     EXPECT_TRUE(Holds("procedureCode id-Iu-Release 1")) << sink.Text();
 }
 
@@ -347,7 +349,7 @@ TEST_F(RanapEntry, HandPathAgreesWithTsharkOnTheCorpus) {
     };
     for (std::size_t m = 0; m < corpus.hex.size(); ++m) {
         sink.Clear();
-        quorvan::DecodeRanap(qd, 0, 0, corpus.hex[m]);
+        quorvan::DecodeRanap(qd, quorvan::MessageView(qd, 1), corpus.hex[m]);
         const auto& columns = corpus.columns[m];
         const std::string code = field("procedureCode");
         EXPECT_EQ(code.substr(0, code.find(',')), columns[0]) << "message " << m + 1;

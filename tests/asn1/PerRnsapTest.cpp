@@ -18,6 +18,7 @@
 #include "asn1/Asn1Module.h"
 #include "asn1/Asn1Per.h"
 #include "asn1/RanapRnsap.h"
+#include "framework/OctetView.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/printer/OutputSink.h"
 #include "platform/HeadlessUi.h"
@@ -455,7 +456,7 @@ TEST(RnsapEntry, PerPathDecodesTheMessageBuffer) {
     for (std::size_t i = 0; i * 2 < hex.size(); ++i)
         qd.SetOctetDecimal(static_cast<int>(i), std::stoi(hex.substr(i * 2, 2), nullptr, 16));
     qd.Set_MTPData_SIFLastOctet(static_cast<int>(hex.size() / 2) - 1);
-    quorvan::DecodeRnsap(qd, -1);
+    quorvan::DecodeRnsap(qd, quorvan::MessageView(qd, 0));
     EXPECT_NE(sink.Text().find("RadioLinkDeletionRequest"), std::string::npos) << sink.Text();
     EXPECT_NE(sink.Text().find("id-RL-Information-RL-DeletionRqst"), std::string::npos)
         << sink.Text();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "asn1/RanapRnsap.h"
+#include "framework/OctetView.h"
 #include "tests/asn1/ToolRun.h"
 #include "tests/paraminterp/ParamInterpFixture.h"
 #include "tests/paraminterp/PdmlText.h"
@@ -90,7 +91,7 @@ TEST_F(RanapPlmnOracle, PlmnIdentitiesGiveTsharksMccAndMnc) {
     int compared = 0;
     for (std::size_t m = 0; m < hex.size(); ++m) {
         sink.Clear();
-        quorvan::DecodeRanap(qd, 0, 0, hex[m]);
+        quorvan::DecodeRanap(qd, quorvan::MessageView(qd, 1), hex[m]);
         const auto ours = LinesWith(sink.Text(), "pLMNidentity : ");
         EXPECT_EQ(sink.Text().find("Error : "), std::string::npos) << sink.Text();
         auto columns = Split(rows[m] + "\t\t\t", '\t');

@@ -94,7 +94,9 @@ TEST_F(ProtocolBuiltIns, ScriptPrintsWhatTheDecoderPrints) {
     const auto none = [](QuorvanDecoder&) {};
     const Case cases[] = {
         {"SCCP.DECODEPARAMETER", "02", none, "Call SCCP.DECODEPARAMETER(5, 0, 1, \" \")",
-         [](QuorvanDecoder& qd) { quorvan::DecodeSccpParameterById(qd, 5, 0, 1, " "); },
+         [](QuorvanDecoder& qd) {
+             quorvan::DecodeSccpParameterById(qd, quorvan::CellRange(qd, 0, 1), 5, " ");
+         },
          "Basic Connection-oriented class"},
         {"ISUP.PRINTINVALIDLENGTHANDOCTETS", "0A1B2C", none,
          "Call ISUP.PRINTINVALIDLENGTHANDOCTETS(0, 3)",

@@ -90,13 +90,18 @@ void SaveSccpUserChoice(DecodeContext& ctx, std::string_view text, int ssn);
 
 // The user of connectionless data, 0 when none.
 int16_t ChooseSccpUser(DecodeContext& ctx, SccpMessageInfo& info);
-void DecodeSccpUserData(DecodeContext& ctx, SccpMessageInfo& info, int16_t userCode);
-void DecodeSccpCoUserData(DecodeContext& ctx, SccpMessageInfo& info);
+// Hands the data to the user of the code (connectionless), or to the user
+// of the connection's called subsystem.
+void DecodeSccpUserData(DecodeContext& ctx, const SccpUserData& data, SccpMessageInfo& info,
+                        int16_t userCode);
+void DecodeSccpCoUserData(DecodeContext& ctx, const SccpUserData& data, SccpMessageInfo& info);
 
-// Script built-in SCCP.DECODEPARAMETER.
-void DecodeSccpParameterById(DecodeContext& ctx, int16_t code, int16_t index, int16_t length,
+// Script built-in SCCP.DECODEPARAMETER: the parameter of the code whose
+// value the view holds.
+void DecodeSccpParameterById(DecodeContext& ctx, const OctetView& parameter, int code,
                              const std::string& indent);
-void RunSccpParameterScript(DecodeContext& ctx, int16_t index, int16_t length,
+// Runs a parameter's script on the value the view holds.
+void RunSccpParameterScript(DecodeContext& ctx, const OctetView& parameter,
                             const std::string& indent, const std::string& name);
 std::string ResolveSccpScriptPath(DecodeContext& ctx, const std::string& name);
 

@@ -168,7 +168,11 @@ void ReportSccpError(DecodeContext& ctx, const std::string& text) {
 
 namespace {
 
-bool OctetsInMessage(DecodeContext& ctx, int first, int last) {
+// Whether `count` octets from `offset` after the view's cursor lie inside
+// the message and the message array.
+bool OctetsInMessage(DecodeContext& ctx, const OctetView& message, int offset, int count) {
+    const int first = message.Position() + offset;
+    const int last = first + count - 1;
     const int end = ctx.Message().Get_SIFLastOctet();
     return first >= 0 && last <= end && last <= kOctetBufferLastIndex;
 }
@@ -181,21 +185,16 @@ void PrintOutsideMessage(DecodeContext& ctx, std::string_view what) {
 
 }  // namespace
 
-bool SccpOctetsInMessage(DecodeContext& ctx, int first, int last, std::string_view what) {
-    if (OctetsInMessage(ctx, first, last)) return true;
+bool SccpOctetsInMessage(DecodeContext& ctx, const OctetView& message, int offset, int count,
+                         std::string_view what) {
+    if (OctetsInMessage(ctx, message, offset, count)) return true;
     PrintOutsideMessage(ctx, what);
     return false;
 }
 
-bool SccpOctetsInMessage(DecodeContext& ctx, const OctetView& message, int offset, int count,
-                         std::string_view what) {
-    const int first = message.Position() + offset;
-    return SccpOctetsInMessage(ctx, first, first + count - 1, what);
-}
-
-bool SccpParameterOctetsInMessage(DecodeContext& ctx, int first, int last, std::string_view before,
-                                  std::string_view name) {
-    if (OctetsInMessage(ctx, first, last)) return true;
+bool SccpParameterOctetsInMessage(DecodeContext& ctx, const OctetView& message, int offset,
+                                  int count, std::string_view before, std::string_view name) {
+    if (OctetsInMessage(ctx, message, offset, count)) return true;
     std::string what(before);
     what += name;
     what += '\'';

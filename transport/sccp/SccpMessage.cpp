@@ -57,15 +57,10 @@ void Box(DecodeContext& ctx, const std::string& text) {
         text, "", platform::BoxButtons::Ok, platform::BoxIcon::Error, platform::BoxAnswer::Ok});
 }
 
-// The message from buffer cell `cell` on; the reads below check first that
-// the octets lie in the message.
-int Octet(DecodeContext& ctx, int cell, int offset = 0) {
-    return MessageView(ctx, cell).ReadAt(offset).value_or(0);
-}
-
-// The octet, not marked.
-int PeekOctet(DecodeContext& ctx, int cell) {
-    return MessageView(ctx, cell).Peek().value_or(0);
+// The octet `offset` places after the view's cursor, marked read; the reads
+// below check first that the octets lie in the message.
+int Octet(const OctetView& at, int offset = 0) {
+    return at.ReadAt(offset).value_or(0);
 }
 
 constexpr FieldForm kHexValueOnly{.value = BitValueStyle::kHex, .join = FieldJoin::kNone};
@@ -84,14 +79,14 @@ void UnderlineLine(DecodeContext& ctx, const SccpState& st, const std::string& n
 }
 
 // Decodes one parameter value with its script or the built-in decoder.
-void DecodeValue(DecodeContext& ctx, const SccpParameterRow& para, int position, int length,
-                 SccpMessageInfo& info, int messageDecodeNumber) {
+// value: from the parameter's first value octet to the end of the message.
+void DecodeValue(DecodeContext& ctx, const SccpParameterRow& para, const OctetView& value,
+                 int length, SccpMessageInfo& info, int messageDecodeNumber) {
     if (!para.script.empty()) {
-        RunSccpParameterScript(ctx, static_cast<int16_t>(position), static_cast<int16_t>(length),
-                               " ", para.script);
+        OctetView rest = value;
+        RunSccpParameterScript(ctx, rest.Sub(length), " ", para.script);
     } else {
-        DecodeSccpParameter(ctx, para.decodeNumber, MessageView(ctx, position),
-                            static_cast<int16_t>(length), " ", info,
+        DecodeSccpParameter(ctx, para.decodeNumber, value, static_cast<int16_t>(length), " ", info,
                             static_cast<int16_t>(messageDecodeNumber));
     }
 }
@@ -115,13 +110,16 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
     int16_t optionalPrintSwitch = 0;
 
     int Number() const { return msg.decodeNumber; }
+    // The message from the walk's cell `cell` on.
+    OctetView At(int cell) const { return MessageView(ctx, cell); }
     // Pointer of one or two octets at the position; false past the message.
     bool ReadPointer(const MessageWalk& walk, int& pointer) {
         const int position = walk.position;
         const int size = LongMessage(Number()) ? 2 : 1;
-        if (!SccpOctetsInMessage(ctx, position, position + size - 1, "SCCP pointer")) return false;
-        pointer = Octet(ctx, position);
-        if (size == 2) pointer += 256 * Octet(ctx, position, 1);
+        const OctetView octets = At(position);
+        if (!SccpOctetsInMessage(ctx, octets, 0, size, "SCCP pointer")) return false;
+        pointer = Octet(octets);
+        if (size == 2) pointer += 256 * Octet(octets, 1);
         return true;
     }
     int PointerSize() const { return LongMessage(Number()) ? 2 : 1; }
@@ -172,10 +170,10 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
         const int length = row.length;
         int& position = walk.position;
         if (row.code == 0) {
-            if (!SccpOctetsInMessage(ctx, position, position + std::max(length, 1) - 1,
+            if (!SccpOctetsInMessage(ctx, At(position), 0, std::max(length, 1),
                                      "SCCP message type"))
                 return false;
-            const int type = Octet(ctx, position);
+            const int type = Octet(At(position));
             const std::string value =
                 GetBitmapAndDecimalValue(type, 0, 7, 8) + ", " + msg.name + " - " + msg.longName;
             ctx.Printer().PrintLine(" ", st.tables.messageTypeName, value);
@@ -193,11 +191,11 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
         }
         ctx.Printer().PrintLine(" ", UpperName(para->name).View(), "");
         UnderlineLine(ctx, st, para->name);
-        if (length > 0 && !SccpParameterOctetsInMessage(ctx, position, position + length - 1,
-                                                        "Parameter '", para->longName)) {
+        if (length > 0 && !SccpParameterOctetsInMessage(ctx, At(position), 0, length, "Parameter '",
+                                                        para->longName)) {
             return false;
         }
-        DecodeValue(ctx, *para, position, length, info, 0);
+        DecodeValue(ctx, *para, At(position), length, info, 0);
         SccpConnectionHook(ctx, Number(), para->decodeNumber, info);
         position += length;
         return true;
@@ -264,8 +262,8 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
         if (!afterPointers) {
             // A message without variable part: a one-octet pointer.
             ctx.Printer().PrintLine("", "POINTER TO START OF OPTIONAL PART", "", 0);
-            if (!SccpOctetsInMessage(ctx, position, position, "SCCP pointer")) return false;
-            const int pointer = Octet(ctx, position);
+            if (!SccpOctetsInMessage(ctx, At(position), 0, 1, "SCCP pointer")) return false;
+            const int pointer = Octet(At(position));
             SetOptional(walk, pointer, position + pointer);
             OptionalPointerLine(pointer, position + pointer);
             if (pointer > 0 && position + pointer > ctx.Message().Get_SIFLastOctet()) {
@@ -315,7 +313,8 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
         UnderlineLine(ctx, st, para->name);
         const int start = walk.Target(i);
         if (start <= 0) return;  // no valid pointer led here
-        if (!SccpParameterOctetsInMessage(ctx, start, start, "Length of parameter '",
+        const OctetView parameter = At(start);
+        if (!SccpParameterOctetsInMessage(ctx, parameter, 0, 1, "Length of parameter '",
                                           para->longName))
             return;
         int length = 0;
@@ -323,10 +322,10 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
         std::string lengthText;
         if (LongMessage(number) && para->decodeNumber == 2019) {
             lengthSize = 2;
-            if (!SccpParameterOctetsInMessage(ctx, start, start + 1, "Length of parameter '",
+            if (!SccpParameterOctetsInMessage(ctx, parameter, 0, 2, "Length of parameter '",
                                               para->longName))
                 return;
-            length = Octet(ctx, start) + 256 * Octet(ctx, start, 1);
+            length = Octet(parameter) + 256 * Octet(parameter, 1);
             if (length > 4095) {
                 const std::string text =
                     "Error : LUDT/LUDTS variable length parameter > 4095, Length = " +
@@ -338,7 +337,7 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
             ctx.Buffer().Binary_Bitmap(length, 0, 15, 16);
             lengthText = ctx.Buffer().GetBitFieldMap() + ", " + std::to_string(length);
         } else {
-            length = Octet(ctx, start);
+            length = Octet(parameter);
             ctx.Buffer().Binary_Bitmap(length, 0, 7, 8);
             lengthText = ctx.Buffer().GetBitFieldMap() + ", " + std::to_string(length);
         }
@@ -350,10 +349,10 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
             info.totalDataOctets = static_cast<int16_t>(length);
         }
         const int first = start + lengthSize;
-        if (length > 0 && !SccpParameterOctetsInMessage(ctx, first, first + length - 1,
-                                                        "Parameter '", para->longName))
+        if (length > 0 &&
+            !SccpParameterOctetsInMessage(ctx, At(first), 0, length, "Parameter '", para->longName))
             return;
-        DecodeValue(ctx, *para, first, length, info, number);
+        DecodeValue(ctx, *para, At(first), length, info, number);
         if (number == 1001 && para->decodeNumber == 2003) {
             SccpConnectionHook(ctx, number, 2003, info);
         }
@@ -369,7 +368,8 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
                 ErrorTriple(ctx, "ERROR : some octet(s) outside message data.");
                 break;
             }
-            const int code = PeekOctet(ctx, current);
+            const OctetView parameter = At(current);
+            const int code = parameter.Peek().value_or(0);
             bool found = false;
             bool nonOptional = false;
             for (int i = firstRow; i < walk.RowCount(); ++i) {
@@ -400,18 +400,18 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
                 Box(ctx, "Error : Mapped parameter not found");
                 break;
             }
-            PrintField(ctx.Printer(), MessageView(ctx, current), " ",
-                       {0, 0, 7, UpperName(para->name).View()}, kHexValueOnly);
+            PrintField(ctx.Printer(), parameter, " ", {0, 0, 7, UpperName(para->name).View()},
+                       kHexValueOnly);
             UnderlineLine(ctx, st, para->name);
             if (para->decodeNumber == 2000) break;
             const int lengthSize = para->decodeNumber == 2019 ? 2 : 1;
-            if (!SccpParameterOctetsInMessage(ctx, current + 1, current + lengthSize,
+            if (!SccpParameterOctetsInMessage(ctx, parameter, 1, lengthSize,
                                               "Length of parameter '", para->longName))
                 break;
-            int length = Octet(ctx, current, 1);
+            int length = Octet(parameter, 1);
             int lengthIndex = current + 1;
             if (lengthSize == 2) {
-                length += 256 * Octet(ctx, current, 2);
+                length += 256 * Octet(parameter, 2);
                 lengthIndex = current + 2;
             }
             if (para->decodeNumber == 2015 || para->decodeNumber == 2019) {
@@ -432,7 +432,7 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
                     platform::BoxAnswer::Ok});
                 break;
             }
-            DecodeValue(ctx, *para, lengthIndex + 1, length, info, 0);
+            DecodeValue(ctx, *para, At(lengthIndex + 1), length, info, 0);
             current = lengthIndex + 1 + length;
         }
         ctx.Printer().Set_DoNotPrint(0);

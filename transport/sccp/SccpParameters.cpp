@@ -180,10 +180,12 @@ void DecodeSccpParameter(DecodeContext& ctx, int16_t decodeNumber, const OctetVi
             }
             break;
         case 2015:
-        case 2019:
+        case 2019: {
             info.dataLength = length;
-            HandleSccpData(ctx, p, length, indent, info, messageDecodeNumber);
+            OctetView rest = v;
+            HandleSccpData(ctx, rest.Sub(length), indent, info, messageDecodeNumber);
             break;
+        }
         case 2016:
             Segmentation(ctx, v, indent, info);
             break;

@@ -44,12 +44,13 @@ int32_t ReferenceValue(const std::string& hex) {
     return value;
 }
 
-// Appends octets p..p+length-1 of the message to a slot; never past the slot.
+// Appends the octets of the view to a slot; never past the slot.
 template <class Slot>
-void Append(DecodeContext& ctx, Slot& slot, int p, int length) {
+void Append(DecodeContext& ctx, Slot& slot, const OctetView& segment) {
+    const int length = segment.Remaining();
     const int room = kSccpSegmentCells - slot.count;
     const int n = std::clamp(length, 0, std::max(room, 0));
-    const OctetView data = CellRange(ctx.Buffer(), p, n);
+    const OctetView data = CellRange(ctx.Buffer(), segment.Position(), n);
     // The octets in the message array are copied at once; any past it (or
     // past the buffer) octet by octet, 0 where there is none.
     const std::span<const std::uint8_t> cells = data.PeekOctets();
@@ -87,18 +88,24 @@ class SwappedBuffer {
     NestedBufferScope scope_;
 };
 
-void PrintData(DecodeContext& ctx, int p, int length, const std::string& indent) {
-    ctx.Printer().PrintLine(indent, " Data Octets", "", 0);
-    ctx.Printer().HexDump(p, length - 1, "", 0, "   ", -1);
+// The octets of the view as a hex dump under the heading `label`.
+void DumpOctets(DecodeContext& ctx, const OctetView& octets, std::string_view label) {
+    ctx.Printer().HexDump(octets.Position(), octets.Remaining() - 1, std::string(label), 0, "", 0);
 }
 
-// The data the record describes, handed to the user.
-void HandOn(DecodeContext& ctx, SccpMessageInfo& info, int messageDecodeNumber) {
+void PrintData(DecodeContext& ctx, const OctetView& data, const std::string& indent) {
+    ctx.Printer().PrintLine(indent, " Data Octets", "", 0);
+    ctx.Printer().HexDump(data.Position(), data.Remaining() - 1, "", 0, "   ", -1);
+}
+
+// The data handed to the user.
+void HandOn(DecodeContext& ctx, const SccpUserData& data, SccpMessageInfo& info,
+            int messageDecodeNumber) {
     if (Connectionless(messageDecodeNumber)) {
         const int16_t user = ChooseSccpUser(ctx, info);
-        if (user != 0) DecodeSccpUserData(ctx, info, user);
+        if (user != 0) DecodeSccpUserData(ctx, data, info, user);
     } else {
-        DecodeSccpCoUserData(ctx, info);
+        DecodeSccpCoUserData(ctx, data, info);
     }
     ctx.Printer().SetProtocolName("SCCP");
 }
@@ -124,8 +131,11 @@ void HandOnReassembled(DecodeContext& ctx, Slot& slot, SccpMessageInfo& info,
                                 std::to_string(count));
         ctx.Printer().PrintLine("", "", "");
     }
-    ctx.Printer().HexDump(0, count - 1, "DATA (in complete message)", 0, "", 0);
-    HandOn(ctx, info, messageDecodeNumber);
+    // The reassembled octets stand alone: no length indicator before them.
+    const SccpUserData data{.octets = CellRange(ctx.Buffer(), 0, count),
+                            .lengthIndicator = CellRange(ctx.Buffer(), 0, 0)};
+    DumpOctets(ctx, data.octets, "DATA (in complete message)");
+    HandOn(ctx, data, info, messageDecodeNumber);
 }
 
 SccpClSegmentSlot* FindClSlot(SccpState& st, const SccpMessageInfo& info) {
@@ -138,13 +148,16 @@ SccpClSegmentSlot* FindClSlot(SccpState& st, const SccpMessageInfo& info) {
     return nullptr;
 }
 
-void ConnectionlessSegment(DecodeContext& ctx, int p, int length, SccpMessageInfo& info,
+void ConnectionlessSegment(DecodeContext& ctx, const SccpUserData& data, SccpMessageInfo& info,
                            int messageDecodeNumber) {
     auto& st = GetSccpState(ctx);
-    const int lengthSize = std::max<int>(info.lengthIndicatorSize, 1);
+    const OctetView& segment = data.octets;
+    // The segment is dumped with its length indicator (the octet before it
+    // when the record names none).
+    const int lengthSize = std::max(data.lengthIndicator.Remaining(), 1);
     const auto dumpSegment = [&] {
-        ctx.Printer().HexDump(p - lengthSize, length + lengthSize - 1, "DATA (in this segment)", 0,
-                              "", 0);
+        ctx.Printer().HexDump(segment.Position() - lengthSize, segment.Remaining() + lengthSize - 1,
+                              "DATA (in this segment)", 0, "", 0);
     };
     const auto notFound = [&] {
         Box(ctx,
@@ -165,9 +178,9 @@ void ConnectionlessSegment(DecodeContext& ctx, int p, int length, SccpMessageInf
             free->localReference = info.segmentationLocalReference;
             free->signalBlockName = info.signalBlockName;
             free->count = 0;
-            Append(ctx, *free, p, length);
+            Append(ctx, *free, segment);
         } else if (auto* slot = FindClSlot(st, info)) {
-            Append(ctx, *slot, p, length);
+            Append(ctx, *slot, segment);
         } else {
             notFound();
         }
@@ -180,23 +193,25 @@ void ConnectionlessSegment(DecodeContext& ctx, int p, int length, SccpMessageInf
         dumpSegment();
         return;
     }
-    Append(ctx, *slot, p, length);
+    Append(ctx, *slot, segment);
     dumpSegment();
     slot->localReference.clear();
     slot->signalBlockName.clear();
     HandOnReassembled(ctx, *slot, info, messageDecodeNumber, true);
 }
 
-void ConnectionOrientedSegment(DecodeContext& ctx, int p, int length, const std::string& indent,
-                               SccpMessageInfo& info, int messageDecodeNumber) {
+void ConnectionOrientedSegment(DecodeContext& ctx, const SccpUserData& data,
+                               const std::string& indent, SccpMessageInfo& info,
+                               int messageDecodeNumber) {
     auto& st = GetSccpState(ctx);
+    const OctetView& segment = data.octets;
     const auto matches = [&info](const SccpCoSegmentSlot& s) {
         return s.inUse != 0 && s.dlr == info.dlrHex && s.traceType == info.traceType;
     };
     if (st.coMoreData != 0) {
         ctx.Printer().PrintLine("", "", "");
         ctx.Printer().PrintLine("", "Decoding of message data pending.", "Message is segmented.");
-        ctx.Printer().HexDump(p, length - 1, "DATA (in this segment)", 0, "", 0);
+        DumpOctets(ctx, segment, "DATA (in this segment)");
         ctx.Printer().PrintLine("", "", "");
         SccpCoSegmentSlot* slot = nullptr;
         for (auto& s : st.coSlots) {
@@ -218,16 +233,16 @@ void ConnectionOrientedSegment(DecodeContext& ctx, int p, int length, const std:
         if (slot->inUse == 0) slot->count = 0;
         slot->dlr = info.dlrHex;
         slot->traceType = info.traceType;
-        Append(ctx, *slot, p, length);
+        Append(ctx, *slot, segment);
         slot->inUse = -1;
         return;
     }
     for (int i = kSccpSegmentSlots - 1; i >= 0; --i) {
         auto& slot = st.coSlots[static_cast<size_t>(i)];
         if (!matches(slot)) continue;
-        Append(ctx, slot, p, length);
+        Append(ctx, slot, segment);
         ctx.Printer().PrintLine("", "", "");
-        ctx.Printer().HexDump(p, length - 1, "DATA (in this segment)", 0, "", 0);
+        DumpOctets(ctx, segment, "DATA (in this segment)");
         ctx.Printer().PrintLine("", "", "");
         slot.dlr.clear();
         slot.traceType = 0;
@@ -235,22 +250,27 @@ void ConnectionOrientedSegment(DecodeContext& ctx, int p, int length, const std:
         HandOnReassembled(ctx, slot, info, messageDecodeNumber, false);
         return;
     }
-    PrintData(ctx, p, length, indent);
-    HandOn(ctx, info, messageDecodeNumber);
+    PrintData(ctx, segment, indent);
+    HandOn(ctx, data, info, messageDecodeNumber);
 }
 
 }  // namespace
 
-void HandleSccpData(DecodeContext& ctx, int position, int length, const std::string& indent,
+void HandleSccpData(DecodeContext& ctx, const OctetView& octets, const std::string& indent,
                     SccpMessageInfo& info, int messageDecodeNumber) {
     auto& st = GetSccpState(ctx);
+    // The length indicator the walk read last (none for a parameter decoded
+    // alone).
+    const SccpUserData data{
+        .octets = octets,
+        .lengthIndicator = CellRange(ctx.Buffer(), info.dataLengthIndex, info.lengthIndicatorSize)};
     if (messageDecodeNumber >= 1017 && messageDecodeNumber <= 1020 && st.segmentationPresent != 0) {
-        ConnectionlessSegment(ctx, position, length, info, messageDecodeNumber);
+        ConnectionlessSegment(ctx, data, info, messageDecodeNumber);
     } else if (Connectionless(messageDecodeNumber)) {
-        PrintData(ctx, position, length, indent);
-        HandOn(ctx, info, messageDecodeNumber);
+        PrintData(ctx, octets, indent);
+        HandOn(ctx, data, info, messageDecodeNumber);
     } else {
-        ConnectionOrientedSegment(ctx, position, length, indent, info, messageDecodeNumber);
+        ConnectionOrientedSegment(ctx, data, indent, info, messageDecodeNumber);
     }
 }
 

@@ -111,23 +111,23 @@ void EnsureSccpConfigPath(DecodeContext& ctx);
 // outside 1..4.
 bool LoadSccpTablesForStandard(DecodeContext& ctx);
 
-// Whether octets first..last lie inside the message (last index at most the
-// SIF last octet); otherwise prints "Error : " + what and returns false.
-bool SccpOctetsInMessage(DecodeContext& ctx, int first, int last, std::string_view what);
-// The same for the `count` octets `offset` places after the cursor of a view
-// of the message (one that runs to the message's end).
+// Whether the `count` octets `offset` places after the cursor of a view of
+// the message (one that runs to the message's end) lie inside the message
+// (none past the SIF last octet); otherwise prints "Error : " + what and
+// returns false.
 bool SccpOctetsInMessage(DecodeContext& ctx, const OctetView& message, int offset, int count,
                          std::string_view what);
 // The same for a parameter: what is `before`, the parameter's name and "'"
 // (joined only when the octets are not there).
-bool SccpParameterOctetsInMessage(DecodeContext& ctx, int first, int last, std::string_view before,
-                                  std::string_view name);
+bool SccpParameterOctetsInMessage(DecodeContext& ctx, const OctetView& message, int offset,
+                                  int count, std::string_view before, std::string_view name);
 
 // Connection tracking after a parameter was decoded.
 void SccpConnectionHook(DecodeContext& ctx, int messageDecodeNumber, int parameterDecodeNumber,
                         SccpMessageInfo& info);
-// The data parameter: print, reassemble and hand it to the user.
-void HandleSccpData(DecodeContext& ctx, int position, int length, const std::string& indent,
+// The data parameter (the view holds exactly its octets): print, reassemble
+// and hand it to the user.
+void HandleSccpData(DecodeContext& ctx, const OctetView& octets, const std::string& indent,
                     SccpMessageInfo& info, int messageDecodeNumber);
 
 }  // namespace quorvan

@@ -265,14 +265,15 @@ int16_t ChooseSccpUser(DecodeContext& ctx, SccpMessageInfo& info) {
     return 0;
 }
 
-void DecodeSccpUserData(DecodeContext& ctx, SccpMessageInfo& info, int16_t userCode) {
+void DecodeSccpUserData(DecodeContext& ctx, const SccpUserData& data, SccpMessageInfo& info,
+                        int16_t userCode) {
     // The registered user of the code's configuration word.
     if (const SccpUserDecoder user = FindSccpUser(LookupText(kConfigUserWords, userCode, ""))) {
-        user(ctx, info);
+        user(ctx, data, info);
     }
 }
 
-void DecodeSccpCoUserData(DecodeContext& ctx, SccpMessageInfo& info) {
+void DecodeSccpCoUserData(DecodeContext& ctx, const SccpUserData& data, SccpMessageInfo& info) {
     ctx.Printer().SetProtocolName("");
     if (info.called.ssnPresent != 0) {
         const int ssn = info.called.ssn;
@@ -280,7 +281,7 @@ void DecodeSccpCoUserData(DecodeContext& ctx, SccpMessageInfo& info) {
             // Connection-oriented data goes to BSSAP, RANAP or BTAP only.
             const int16_t user = Lookup(Tables(ctx).co, ssn, ctx.Message().Get_MTPSCCPType());
             if (user == kSccpUserBssap || user == kSccpUserRanap || user == kSccpUserBtap) {
-                DecodeSccpUserData(ctx, info, user);
+                DecodeSccpUserData(ctx, data, info, user);
             }
         }
     } else {
@@ -290,13 +291,13 @@ void DecodeSccpCoUserData(DecodeContext& ctx, SccpMessageInfo& info) {
                 label("");
                 label("WARNING : Can not find application, assuming BSSAP.");
                 label("");
-                DecodeSccpUserData(ctx, info, kSccpUserBssap);
+                DecodeSccpUserData(ctx, data, info, kSccpUserBssap);
                 break;
             case 2:
                 label("");
                 label("WARNING : Can not find application, assuming RANAP.");
                 label("");
-                DecodeSccpUserData(ctx, info, kSccpUserRanap);
+                DecodeSccpUserData(ctx, data, info, kSccpUserRanap);
                 break;
             default:
                 label("");
@@ -314,13 +315,15 @@ void DecodeSccpCoUserData(DecodeContext& ctx, SccpMessageInfo& info) {
     ctx.Printer().SetProtocolName("SCCP");
 }
 
-void DecodeSccpParameterById(DecodeContext& ctx, int16_t code, int16_t index, int16_t length,
+void DecodeSccpParameterById(DecodeContext& ctx, const OctetView& parameter, int code,
                              const std::string& indent) {
+    const int length = parameter.Remaining();
     LoadSccpTablesForStandard(ctx);
     SccpMessageInfo fresh;
-    if (code == 3) fresh.called.length = length;
-    if (code == 4) fresh.calling.length = length;
-    const SccpParameterRow* para = GetSccpState(ctx).tables.FindParameterByCode(code, 0);
+    if (code == 3) fresh.called.length = static_cast<int16_t>(length);
+    if (code == 4) fresh.calling.length = static_cast<int16_t>(length);
+    const SccpParameterRow* para =
+        GetSccpState(ctx).tables.FindParameterByCode(static_cast<int16_t>(code), 0);
     if (para == nullptr) {
         ctx.Reports().ShowMessage(platform::MessageBox{
             "Error : Unknown SCCP parameter, parameter Id = " + std::to_string(code), "",
@@ -328,7 +331,7 @@ void DecodeSccpParameterById(DecodeContext& ctx, int16_t code, int16_t index, in
         return;
     }
     if (!para->script.empty()) {
-        RunSccpParameterScript(ctx, index, length, indent, para->script);
+        RunSccpParameterScript(ctx, parameter, indent, para->script);
         return;
     }
     // Nothing done here (reassembly included) changes the buffer, the read
@@ -336,8 +339,9 @@ void DecodeSccpParameterById(DecodeContext& ctx, int16_t code, int16_t index, in
     // bounded by the octets the caller gives, whether a message is being
     // decoded around them or a script stored them itself.
     const NestedBufferScope scope(ctx);
-    ctx.Message().Set_MTPData_SIFLastOctet(index + length - 1);
-    DecodeSccpParameter(ctx, para->decodeNumber, MessageView(ctx, index), length, indent, fresh, 0);
+    ctx.Message().Set_MTPData_SIFLastOctet(parameter.End() - 1);
+    DecodeSccpParameter(ctx, para->decodeNumber, MessageView(ctx, parameter.Position()),
+                        static_cast<int16_t>(length), indent, fresh, 0);
 }
 
 std::string ResolveSccpScriptPath(DecodeContext& ctx, const std::string& name) {
@@ -357,13 +361,14 @@ std::string ResolveSccpScriptPath(DecodeContext& ctx, const std::string& name) {
     return trimmed;
 }
 
-void RunSccpParameterScript(DecodeContext& ctx, int16_t index, int16_t length,
+void RunSccpParameterScript(DecodeContext& ctx, const OctetView& parameter,
                             const std::string& indent, const std::string& name) {
     const std::string path = ResolveSccpScriptPath(ctx, name);
     if (!FileExists(path)) return;
+    // The script reads the parameter's octets by their buffer cells.
     const std::array<ScriptParameter, 3> parameters = {{
-        {"intIndex", std::to_string(index), "NUMBER"},
-        {"intLenInd", std::to_string(length), "NUMBER"},
+        {"intIndex", std::to_string(parameter.Position()), "NUMBER"},
+        {"intLenInd", std::to_string(parameter.Remaining()), "NUMBER"},
         {"strTab", indent, "STRING"},
     }};
     Seams().script->RunDecodeScript(ctx, path, parameters);

@@ -395,6 +395,82 @@ TEST_F(SccpMessageTest, OverlongSegmentedMessageStaysInsideItsSlot) {
     EXPECT_EQ(info().totalDataOctets, 2049);
 }
 
+// ---- What the user is handed ----
+
+// The data an SCCP user was handed last: where they lie and what they hold,
+// and where their length indicator lies (-1 when there is none).
+struct HandedData {
+    int first = -1;
+    std::vector<std::uint8_t> octets;
+    int lengthFirst = -1;
+    int lengthOctets = 0;
+};
+HandedData handed;
+
+void RecordHandedData(DecodeContext&, const SccpUserData& data, SccpMessageInfo&) {
+    handed = {};
+    handed.first = data.octets.Position();
+    for (int k = 0; k < data.octets.Remaining(); ++k) {
+        handed.octets.push_back(data.octets.Peek(k).value_or(0));
+    }
+    if (data.lengthIndicator.Remaining() > 0) {
+        handed.lengthFirst = data.lengthIndicator.Position();
+        handed.lengthOctets = data.lengthIndicator.Remaining();
+    }
+}
+
+// The users TCAP and BSSAP replaced by the recorder while it lives.
+class RecordingUsers {
+  public:
+    RecordingUsers() {
+        RegisterSccpUser({.word = "TCAP", .decode = RecordHandedData});
+        RegisterSccpUser({.word = "BSSAP", .decode = RecordHandedData});
+    }
+    ~RecordingUsers() {
+        RegisterSccpUser({.word = "TCAP", .decode = tcap_});
+        RegisterSccpUser({.word = "BSSAP", .decode = bssap_});
+    }
+    RecordingUsers(const RecordingUsers&) = delete;
+    RecordingUsers& operator=(const RecordingUsers&) = delete;
+
+  private:
+    SccpUserDecoder tcap_ = FindSccpUser("TCAP");
+    SccpUserDecoder bssap_ = FindSccpUser("BSSAP");
+};
+
+TEST_F(SccpMessageTest, UserIsHandedExactlyItsData) {
+    const RecordingUsers users;
+    struct Case {
+        const char* what;
+        std::vector<std::vector<std::uint8_t>> messages;  // decoded in turn from cell 2
+        HandedData expected;
+    };
+    const Case cases[] = {
+        {"UDT to SSN 8", {kUdt}, {18, {0xAA, 0xBB, 0xCC}, 17, 1}},
+        // The optional part after the data is not the user's.
+        {"XUDT with an optional part",
+         {{0x11, 0x00, 0x0F, 0x04, 0x06, 0x08, 0x0B, 0x02, 0x42, 0xFE, 0x02, 0x42, 0xFE,  //
+           0x03, 0xAA, 0xBB, 0xCC, 0x12, 0x01, 0x02, 0x00}},
+         {16, {0xAA, 0xBB, 0xCC}, 15, 1}},
+        {"LUDT: a two-octet length indicator",
+         {{0x13, 0x00, 0x0F, 0x07, 0x00, 0x08, 0x00, 0x09, 0x00, 0x00, 0x00,  //
+           0x02, 0x42, 0xFE, 0x02, 0x42, 0xFE, 0x03, 0x00, 0xAA, 0xBB, 0xCC}},
+         {21, {0xAA, 0xBB, 0xCC}, 19, 2}},
+        {"reassembled: no length indicator",
+         {Segment(true, 1, 0x21, {0x00, 0x05}), Segment(false, 0, 0x21, {0x01, 0x02})},
+         {0, {0x00, 0x05, 0x01, 0x02}, -1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        handed = {};
+        for (const auto& message : c.messages) Decode(message);
+        EXPECT_EQ(handed.first, c.expected.first);
+        EXPECT_EQ(handed.octets, c.expected.octets);
+        EXPECT_EQ(handed.lengthFirst, c.expected.lengthFirst);
+        EXPECT_EQ(handed.lengthOctets, c.expected.lengthOctets);
+    }
+}
+
 // ---- Connection-oriented messages ----
 
 TEST_F(SccpMessageTest, ConnectionKeepsCalledSsn) {

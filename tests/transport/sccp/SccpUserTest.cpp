@@ -214,7 +214,7 @@ TEST_F(SccpUserTest, ScriptNames) {
     EXPECT_EQ(ResolveSccpScriptPath(qd, "x.sb"), "/data/tables/x.sb");
     EXPECT_EQ(ResolveSccpScriptPath(qd, "C:\\x.sb"), "C:\\x.sb");
     // A script that does not exist is passed over.
-    RunSccpParameterScript(qd, 1, 1, " ", "missing.sb");
+    RunSccpParameterScript(qd, CellRange(qd, 1, 1), " ", "missing.sb");
     EXPECT_TRUE(ui.Boxes().empty());
 }
 
@@ -223,9 +223,9 @@ TEST_F(SccpUserTest, ParameterById) {
     SetSccpConfigPath(qd, std::string(QUORVAN_SOURCE_DIR) + "/data/ICF/SCCP/SCCP.ICF");
     qd.SetOctetDecimal(5, 0x02);
     qd.Set_MTPData_SIFLastOctet(10);
-    DecodeSccpParameterById(qd, 5, 5, 1, " ");
+    DecodeSccpParameterById(qd, CellRange(qd, 5, 1), 5, " ");
     EXPECT_TRUE(Has("Basic Connection-oriented class"));
-    DecodeSccpParameterById(qd, 99, 5, 1, " ");
+    DecodeSccpParameterById(qd, CellRange(qd, 5, 1), 99, " ");
     ASSERT_EQ(ui.Boxes().size(), 1u);
     EXPECT_EQ(ui.Boxes()[0].text, "Error : Unknown SCCP parameter, parameter Id = 99");
 }
@@ -244,7 +244,7 @@ TEST_F(SccpUserTest, ParameterByIdLeavesTheMessagesReadMarks) {
     qd.ReadOctetDecimal(2);
     const auto marks = qd.ReadMarks();
     const OctetArray octets = qd.MessageOctets();
-    DecodeSccpParameterById(qd, 5, 5, 1, " ");
+    DecodeSccpParameterById(qd, CellRange(qd, 5, 1), 5, " ");
     EXPECT_TRUE(Has("Basic Connection-oriented class"));
     EXPECT_EQ(qd.Get_arrayOctetAccounting(5), 0);
     EXPECT_EQ(qd.Get_arrayOctetAccounting(2), -1);
