@@ -7,6 +7,7 @@
 // dump, the audit range, the length check and the MTP3 message).
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,9 +21,12 @@ class DecodeContext;
 
 namespace hub {
 
-// One call of DecodeMessageOctets.
+// One call of DecodeMessageOctets or DecodeNested.
 struct HubMessage {
     int index = 0;
+    // One past the message's last octet when the caller handed the message
+    // as a view (DecodeNested); the message is then bounded by it alone.
+    std::optional<int> end;
     int msgDir = 0;
     int dataType = 0;
     int traceType = 0;

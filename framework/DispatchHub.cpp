@@ -122,7 +122,10 @@ void DecodeWithoutMtp3Header(DecodeContext& ctx, HubMessage& msg, const DataRout
 void DecodePayload(DecodeContext& ctx, HubMessage& msg, const DataRoute& route) {
     const int index = msg.index;
     int length = 0;
-    if (route.lengthFromCall) {
+    if (msg.end) {
+        length = *msg.end - index;
+        ctx.Message().Set_MTPData_TotalSIFOctets(length);
+    } else if (route.lengthFromCall) {
         ctx.Message().Set_MTPData_TotalSIFOctets(msg.lengthArgument);
         length = msg.lengthArgument;
     } else {
@@ -257,13 +260,27 @@ void RegisterHubRoutes() {
 
 void DispatchHub::DecodeMessageOctets(int index, int msgDir, int dataType, int traceType,
                                       int length) {
-    DecodeContext& ctx = Ctx();
     HubMessage msg;
     msg.index = index;
     msg.msgDir = msgDir;
     msg.dataType = dataType;
     msg.traceType = traceType;
     msg.lengthArgument = length;
+    Decode(msg);
+}
+
+void DispatchHub::DecodeNested(const OctetView& octets, int msgDir, DataType type, int traceType) {
+    HubMessage msg;
+    msg.index = octets.Position();
+    msg.end = octets.End();
+    msg.msgDir = msgDir;
+    msg.dataType = ToInt(type);
+    msg.traceType = traceType;
+    Decode(msg);
+}
+
+void DispatchHub::Decode(HubMessage& msg) {
+    DecodeContext& ctx = Ctx();
     // An inner layer's call is no message of its own.
     thread_local int depth = 0;
     if (depth == 0 && progress_ != nullptr) {
@@ -277,7 +294,7 @@ void DispatchHub::DecodeMessageOctets(int index, int msgDir, int dataType, int t
     ctx.Buffer().Reset_arrayOctetAccounting(0, 499);
     ctx.Buffer().Set_doNotMark(-1);
 
-    if (const DataRoute* route = FindDataRoute(DataTypeOf(dataType))) {
+    if (const DataRoute* route = FindDataRoute(DataTypeOf(msg.dataType))) {
         switch (route->frame) {
             case RouteFrame::kWhole:
                 DecodeWhole(ctx, msg, *route);

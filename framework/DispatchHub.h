@@ -10,10 +10,15 @@
 #pragma once
 
 #include "framework/ContextPart.h"
+#include "framework/DataTypes.h"
 
 namespace quorvan {
 
 struct DecodeProgress;
+namespace hub {
+struct HubMessage;
+}
+class OctetView;
 
 class DispatchHub : public ContextPart {
   public:
@@ -24,10 +29,17 @@ class DispatchHub : public ContextPart {
     void DecodeMessageOctets(int index, int msgDir, int dataType, int traceType = 0,
                              int length = 0);
 
+    // An inner layer's message: exactly the view's octets, from its cursor to
+    // its end. The hub takes the message's bounds from the view; nothing is
+    // written to the buffer or the MTP record beforehand.
+    void DecodeNested(const OctetView& octets, int msgDir, DataType type, int traceType = 0);
+
     // Where the hub counts the messages it is handed (nullptr: not counted).
     void CountMessagesIn(DecodeProgress* progress) { progress_ = progress; }
 
   private:
+    void Decode(hub::HubMessage& msg);
+
     DecodeProgress* progress_ = nullptr;
 };
 

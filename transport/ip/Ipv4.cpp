@@ -122,9 +122,7 @@ void PrintFlags(DecodeContext& ctx, int flags) {
 
 // Hands the SCTP packet to the dispatch hub.
 void HandOnSctp(DecodeContext& ctx, const OctetView& packet) {
-    ctx.Message().Set_MTPData_TotalSIFOctets(packet.Remaining());
-    ctx.Message().Set_MTPData_SIFLastOctet(packet.End() - 1);
-    ctx.Hub().DecodeMessageOctets(packet.Position(), -1, ToInt(DataType::Sctp), 0, 0);
+    ctx.Hub().DecodeNested(packet, -1, DataType::Sctp);
 }
 
 }  // namespace
