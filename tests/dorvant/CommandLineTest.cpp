@@ -636,11 +636,11 @@ TEST_F(CommandLine, ClumsyRunsEndSoundOrSayWhy) {
     EXPECT_EQ(bigRun.status, 0) << bigRun.err;
     EXPECT_EQ(bigRun.err, "");
     // The text of a record: from its block line to the file's closing line.
-    const auto lastRecord = [](const std::string& text, int block) {
-        const std::string line = "\r\nBlock #" + std::to_string(block) + "\r\n";
+    const auto lastRecord = [](const std::string& text, int number) {
+        const std::string line = "\r\nBlock #" + std::to_string(number) + "\r\n";
         const std::size_t from = text.find(line);
         if (from == std::string::npos)
-            return std::string("(no block " + std::to_string(block) + ")");
+            return std::string("(no block " + std::to_string(number) + ")");
         const std::size_t to = text.find("Close File : ", from);
         return text.substr(from + line.size(), to - from - line.size());
     };
