@@ -1,5 +1,4 @@
 #include "tcap/TcapAsn1Seam.h"
-#include "framework/DecodeContext.h"
 
 #include <algorithm>
 #include <deque>
@@ -10,6 +9,7 @@
 #include "asn1/ParameterInterpretation.h"
 #include "asn1/TagData.h"
 #include "framework/Conversions.h"
+#include "framework/DecodeContext.h"
 #include "framework/QuorvanDecoder.h"
 #include "framework/ScratchText.h"
 #include "platform/UserInterface.h"
@@ -34,10 +34,14 @@ std::pair<std::string, std::string>& NextKeptRow() {
     return items.emplace_back(std::move(row));
 }
 
+// Where the calls are copied as well while a check captures them.
+thread_local std::vector<std::pair<std::string, std::string>>* captured = nullptr;
+
 void Keep(std::string_view item, std::string_view value) {
     auto& row = NextKeptRow();
     row.first.assign(item);
     row.second.assign(value);
+    if (captured != nullptr) captured->push_back(row);
 }
 
 // A query: "Get:" and its item, its two arguments joined by "|".
@@ -48,6 +52,7 @@ void KeepQuery(std::string_view item, std::string_view second, std::string_view 
     row.second.assign(second);
     row.second += '|';
     row.second += third;
+    if (captured != nullptr) captured->push_back(row);
 }
 
 // The maker's own extension container of MAP version 3.
@@ -90,6 +95,10 @@ const std::vector<ExtConRow>& ExtConRows() {
 }
 
 }  // namespace
+
+void CaptureTcapCalls(std::vector<std::pair<std::string, std::string>>* calls) {
+    captured = calls;
+}
 
 TcapAsn1SeamRecord& TcapAsn1SeamLog() {
     thread_local TcapAsn1SeamRecord record;
@@ -186,26 +195,38 @@ std::string GetTcapValue(std::string_view item, std::string_view second, std::st
 
 namespace {
 
-// The parameter stays uninterpreted: its tags are marked as every block the
-// interpretation passes over is, and the interpretation goes on after it.
-void SkipComponentParameter(CTagData& inTagdata, CASN1& asn1Tags) {
+// The last entry of the parameter at the interpretation cursor (its closing
+// entry when it is constructed).
+int32_t ParameterBlockEnd(const CASN1& asn1Tags) {
     const int32_t from = asn1Tags.InterpretationCursor();
-    int32_t blockEnd = from;
-    if (from >= 0 && from < asn1Tags.TagCount() && asn1Tags.Entry(from).blnConstructed != 0) {
-        const BerTagEntry& e = asn1Tags.Entry(from);
-        blockEnd = e.blnBlockClosed != 0 ? e.intClosingTagIndex : asn1Tags.TagCount() - 1;
-    }
-    asn1Tags.Get_SkipBlockofCurrentTag_NextTag();
-    const int32_t to = std::max(asn1Tags.InterpretationCursor(), blockEnd);
+    if (from < 0 || from >= asn1Tags.TagCount() || asn1Tags.Entry(from).blnConstructed == 0)
+        return from;
+    const BerTagEntry& e = asn1Tags.Entry(from);
+    return e.blnBlockClosed != 0 ? e.intClosingTagIndex : asn1Tags.TagCount() - 1;
+}
+
+// The entries from..last not labelled yet are marked as every block the
+// interpretation passes over is.
+void LabelSkipped(CASN1& asn1Tags, int32_t from, int32_t last) {
     std::string typeLabel;
     int16_t choice = 0;
-    for (int32_t k = std::max(from, 0); k <= blockEnd && k < asn1Tags.TagCount(); ++k) {
+    for (int32_t k = std::max(from, 0); k <= last && k < asn1Tags.TagCount(); ++k) {
         if (asn1Tags.Entry(k).blnInterpretedLabelSet != 0) continue;
         asn1Tags.SetInterpretationCursor(k);
         asn1Tags.Set_InterpretedTagLabel(
             asn1Tags.Entry(k).blnEOC != 0 ? "EOC Tag" : "Skipping interpretation of Tag : ",
             typeLabel, choice);
     }
+}
+
+// The parameter stays uninterpreted: its tags are marked as skipped, and the
+// interpretation goes on after it.
+void SkipComponentParameter(CTagData& inTagdata, CASN1& asn1Tags) {
+    const int32_t from = asn1Tags.InterpretationCursor();
+    const int32_t blockEnd = ParameterBlockEnd(asn1Tags);
+    asn1Tags.Get_SkipBlockofCurrentTag_NextTag();
+    const int32_t to = std::max(asn1Tags.InterpretationCursor(), blockEnd);
+    LabelSkipped(asn1Tags, from, blockEnd);
     asn1Tags.SetInterpretationCursor(to);
     asn1Tags.Get_TagCopy(inTagdata);
 }
@@ -220,9 +241,9 @@ void ReportMissingModuleFolder(DecodeContext& ctx) {
     if (folder.empty()) return;
     if (AnyMatchingFileName("\\" + folder + t.GetBaseFileName() + "OP*.ASN1.txt")) return;
     ctx.Printer().PrintLine("",
-                 "Error : No ASN.1 operation modules in folder '" + folder + "' for " +
-                     t.ProtocolLabel() + ": the parameters are not interpreted.",
-                 "", 0);
+                            "Error : No ASN.1 operation modules in folder '" + folder + "' for " +
+                                t.ProtocolLabel() + ": the parameters are not interpreted.",
+                            "", 0);
 }
 
 // The SS tree lent by the decoder of a DTAP Facility, for the length of its
@@ -231,16 +252,31 @@ thread_local CASN1* ssTree = nullptr;
 
 }  // namespace
 
-void InterpretTcapUserComponent(CTagData& inTagdata, CASN1& asn1Tags) {
-    Keep("UserComponent", std::to_string(asn1Tags.InterpretationCursor()));
-    DecodeContext* ctx = ActiveTcapDecoder();
+namespace {
+
+// The component module of the parameter handed over: the operation module
+// first; without it the component module is not asked for, and the
+// parameter is skipped, with one line when the user's whole module folder
+// is missing.
+std::string UserComponentModule(DecodeContext* ctx) {
     const std::string module = GetTcapValue("ASN1ModuleFile", "", "");
-    // Without the operation module the component module is not asked for:
-    // the parameter is skipped, with one line when the user's whole module
-    // folder is missing.
     const bool operation = TcapFileExists(module);
     const std::string component = operation ? GetTcapValue("ASN1ComponentFile", "", "") : "";
     if (ctx != nullptr && !operation) ReportMissingModuleFolder(*ctx);
+    return component;
+}
+
+}  // namespace
+
+void FollowTcapUserComponent(DecodeContext& ctx) {
+    Keep("UserComponent", "");
+    UserComponentModule(&ctx);
+}
+
+void InterpretTcapUserComponent(CTagData& inTagdata, CASN1& asn1Tags) {
+    Keep("UserComponent", std::to_string(asn1Tags.InterpretationCursor()));
+    DecodeContext* ctx = ActiveTcapDecoder();
+    const std::string component = UserComponentModule(ctx);
     if (ctx == nullptr || component.empty()) {
         SkipComponentParameter(inTagdata, asn1Tags);
         return;
@@ -274,7 +310,15 @@ void InterpretTcapUserComponent(CTagData& inTagdata, CASN1& asn1Tags) {
         SkipComponentParameter(inTagdata, asn1Tags);
         return;
     }
+    const int32_t blockEnd = ParameterBlockEnd(asn1Tags);
     store->NewInterpretBER(*list, 0);
+    // A user's module that stops inside the parameter leaves the rest of it
+    // skipped: the TCAP module goes on after the parameter, never reading
+    // the parameter's inner tags as components of its own.
+    if (list == &asn1Tags && asn1Tags.InterpretationCursor() < blockEnd) {
+        LabelSkipped(asn1Tags, asn1Tags.InterpretationCursor(), blockEnd);
+        asn1Tags.SetInterpretationCursor(blockEnd);
+    }
     list->Get_TagCopy(inTagdata);
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace quorvan {
 
@@ -30,6 +31,10 @@ void SaveTcapValue(std::string_view item, std::string_view value);
 std::string GetTcapValue(std::string_view item, std::string_view second, std::string_view third);
 // Interprets the component parameter at the list's interpretation cursor.
 void InterpretTcapUserComponent(CTagData& inTagdata, CASN1& asn1Tags);
+// What the hand-over of a component parameter asks of the tracker (the
+// operation and component modules), for a message only followed: the
+// parameter itself is not interpreted.
+void FollowTcapUserComponent(DecodeContext& ctx);
 // Module file name (without folder) for an extension container's OID.
 std::string Get_ExtensionContainerModuleFile(std::string_view oidHex);
 // The SS tree: the tag list of a DTAP Facility whose SS components are
@@ -57,5 +62,8 @@ struct TcapAsn1SeamRecord {
     void Clear() { items.clear(); }
 };
 TcapAsn1SeamRecord& TcapAsn1SeamLog();
+// While calls is set, every call the hooks receive is appended to it as
+// well (as the log keeps it); nullptr stops.
+void CaptureTcapCalls(std::vector<std::pair<std::string, std::string>>* calls);
 
 }  // namespace quorvan

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <unordered_map>
@@ -23,6 +25,7 @@
 #include "framework/QuorvanDecoder.h"
 #include "tcap/TcapAsn1Seam.h"
 #include "tcap/TcapDecodeSeam.h"
+#include "tcap/TcapFollow.h"
 #include "tcap/TcapIs41Seam.h"
 #include "tcap/TcapOidFile.h"
 #include "tcap/TcapState.h"
@@ -35,6 +38,9 @@ namespace {
 constexpr std::int16_t kTcapAnsi = 1;
 constexpr std::int16_t kTcapItu = 2;
 constexpr std::int16_t kTcapAuto = 255;
+
+// The module every ITU-T TCAP message is interpreted against.
+constexpr std::string_view kItuTcapModule = "\\ASN1\\TCAP\\Q773\\ITUTCAP.ASN1.txt";
 
 // A module set read from a file, kept while the file stays the same.
 struct CachedModule {
@@ -214,16 +220,104 @@ OctetView TcapUserData(DecodeContext& ctx, const SccpMessageInfo& info) {
     return OctetView(ctx.Buffer(), first, last + 1);
 }
 
+namespace {
+
+// A message another worker prints, of a shape followed without its
+// interpretation (TcapFollow.h): the tracker is told what the TCAP module
+// would tell it, and nothing is decoded. False when the whole decode must
+// run.
+bool FollowQuickly(DecodeContext& ctx, const OctetView& data, const SccpMessageInfo& info) {
+    TcapState& st = GetTcapState(ctx);
+    if (!ctx.Options().interpretTcapAsn1()) return false;
+    const std::int16_t type = ctx.Options().Get_TCAPType();
+    if (type != kTcapItu && type != kTcapAuto) return false;
+    // A user the subsystem numbers do not name is looked for by the
+    // dialogue's application context, in the whole decode.
+    const std::string user = GetTcapUserBySsn(ctx, info);
+    const std::string module = TcapResolvedPath(kItuTcapModule);
+    if (!TcapFileExists(module) || ModuleSet(Work(ctx), module, "ITUTCAP", user) == nullptr)
+        return false;
+    const DecodingActive decoding(st);
+    if (!FollowTcapMessage(ctx, data.PeekOctets(), user)) return false;
+    ctx.Printer().SetProtocolName("");
+    return true;
+}
+
+// QUORVAN_TCAP_FOLLOW_CHECK set: every message followed quickly is decoded
+// whole as well, and a difference in what the two told the tracker is
+// reported on stderr (the tests of the decode workers set it).
+bool FollowChecked() {
+    static const bool on = std::getenv("QUORVAN_TCAP_FOLLOW_CHECK") != nullptr;
+    return on;
+}
+
+using TrackerCalls = std::vector<std::pair<std::string, std::string>>;
+
+// The calls that change the tracker: the component hand-overs' markers and
+// the application-context question aside.
+TrackerCalls ChangingCalls(const TrackerCalls& calls) {
+    TrackerCalls kept;
+    for (const auto& call : calls) {
+        if (call.first != "UserComponent" && call.first != "Get:AcnameApp") kept.push_back(call);
+    }
+    return kept;
+}
+
+std::string CallsText(const TrackerCalls& calls) {
+    std::string text;
+    for (const auto& [item, value] : calls) text += " " + item + "=" + value;
+    return text;
+}
+
+void InterpretTcapMessage(DecodeContext& ctx, const OctetView& data, SccpMessageInfo& info);
+
+// Follows the message quickly on a copy of the tracker, then decodes it
+// whole, and compares.
+void FollowAndCheck(DecodeContext& ctx, const OctetView& data, SccpMessageInfo& info) {
+    TcapState& st = GetTcapState(ctx);
+    const CTcapOID before = st.tracker;
+    TrackerCalls quick;
+    CaptureTcapCalls(&quick);
+    const bool followed = FollowQuickly(ctx, data, info);
+    CaptureTcapCalls(nullptr);
+    if (followed) st.tracker = before;
+    TrackerCalls whole;
+    CaptureTcapCalls(&whole);
+    InterpretTcapMessage(ctx, data, info);
+    CaptureTcapCalls(nullptr);
+    if (followed && ChangingCalls(quick) != ChangingCalls(whole)) {
+        std::fprintf(stderr, "TCAP follow check: followed%s\nTCAP follow check: decoded%s\n",
+                     CallsText(ChangingCalls(quick)).c_str(),
+                     CallsText(ChangingCalls(whole)).c_str());
+    }
+}
+
+}  // namespace
+
 void DecodeTcap(DecodeContext& ctx, const OctetView& data, SccpMessageInfo& info) {
+    TcapState& st = GetTcapState(ctx);
+    const ActiveTcapScope active(ctx);
+    CheckTcapOidTable(ctx);
+    st.userFoundByAc = false;
+    st.paraFilePending = true;
+    if (ctx.Printer().DropsMessageLines()) {
+        if (FollowChecked()) {
+            FollowAndCheck(ctx, data, info);
+            return;
+        }
+        if (FollowQuickly(ctx, data, info)) return;
+    }
+    InterpretTcapMessage(ctx, data, info);
+}
+
+namespace {
+
+void InterpretTcapMessage(DecodeContext& ctx, const OctetView& data, SccpMessageInfo& info) {
     TcapState& st = GetTcapState(ctx);
     TcapWork& w = Work(ctx);
     CASN1& tags = *w.tags;
-    const ActiveTcapScope active(ctx);
-    CheckTcapOidTable(ctx);
 
     // 1-3: the octets of the user data.
-    st.userFoundByAc = false;
-    st.paraFilePending = true;
     if (!data.AtEnd()) {
         tags.StoreOctets(data);
     } else {
@@ -298,7 +392,7 @@ void DecodeTcap(DecodeContext& ctx, const OctetView& data, SccpMessageInfo& info
 
     // 10: ITU-T against the TCAP module.
     if (type == kTcapItu) {
-        const std::string module = TcapResolvedPath("\\ASN1\\TCAP\\Q773\\ITUTCAP.ASN1.txt");
+        const std::string module = TcapResolvedPath(kItuTcapModule);
         CASN1MOD* store = nullptr;
         if (TcapFileExists(module)) {
             const std::string user = ChooseTcapUser(ctx, info, tags);
@@ -320,5 +414,7 @@ void DecodeTcap(DecodeContext& ctx, const OctetView& data, SccpMessageInfo& info
         SaveTcapValue("CleanUp", "");
     }
 }
+
+}  // namespace
 
 }  // namespace quorvan

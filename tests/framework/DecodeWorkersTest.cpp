@@ -175,13 +175,16 @@ class QuorvanWorkers : public ::testing::Test {
     }
     // One decode to a file: its text, stderr and status.
     quorvan::testsupport::ProgramRun Decode(const fs::path& input, const std::string& workers,
-                                            const std::string& config) {
+                                            const std::string& config,
+                                            const std::vector<std::string>& environment = {}) {
         const fs::path output = scratch_ / ("out-" + workers + ".txt");
         fs::remove(output);
         quorvan::testsupport::ProgramRunOptions options;
         // Messages are shared out one by one, so that every message's
         // predecessor is another worker's.
         options.environment = {"QUORVAN_WORKER_BLOCK=1"};
+        options.environment.insert(options.environment.end(), environment.begin(),
+                                   environment.end());
         std::vector<std::string> args = {"-i", input.string(), "-o", output.string(),
                                          "-w", workers};
         if (!config.empty()) args.insert(args.end(), {"-c", config});
@@ -210,6 +213,12 @@ TEST_F(QuorvanWorkers, EveryCorpusCaptureDecodesAsOneWorkerDecodesIt) {
             EXPECT_EQ(shared.err, one.err) << entry.path() << " with " << workers;
             EXPECT_TRUE(shared.out == one.out) << entry.path() << " with " << workers;
         }
+        // The TCAP messages a worker follows quickly are decoded whole as
+        // well, and any difference in what the two tell the transaction
+        // tracker is reported on stderr.
+        const auto checked = Decode(entry.path(), "2", config, {"QUORVAN_TCAP_FOLLOW_CHECK=1"});
+        EXPECT_EQ(checked.err, one.err) << entry.path();
+        EXPECT_TRUE(checked.out == one.out) << entry.path();
         ++compared;
     }
     EXPECT_GT(compared, 0);
