@@ -5,7 +5,7 @@
 #include "callcontrol/ParameterDispatch.h"
 #include "framework/DecodeContext.h"
 #include "framework/Handoff.h"
-#include "framework/QuorvanDecoder.h"
+#include "framework/OutputPrinter.h"
 
 namespace quorvan {
 namespace {
@@ -13,17 +13,6 @@ namespace {
 IsupBerPrinter& BerPrinter() {
     static IsupBerPrinter printer = nullptr;
     return printer;
-}
-
-// The index forms below serve callers that still hand buffer indices: the
-// octets from that cell to the end of the buffer.
-OctetView FromCell(OctetBuffer& buffer, int index) {
-    return CellRange(buffer, index, kToBufferEnd);
-}
-
-int PrintOne(DecodeContext& ctx, std::string_view indent, int index, const BitField& row,
-             const FieldForm& form) {
-    return PrintField(ctx.Printer(), FromCell(ctx.Buffer(), index), indent, row, form);
 }
 
 void PrintOctetLine(OutputPrinter& printer, std::string_view indent, const OctetView& octets,
@@ -35,15 +24,6 @@ void PrintOctetLine(OutputPrinter& printer, std::string_view indent, const Octet
 }
 
 }  // namespace
-
-void PrintIsupOctetLine(DecodeContext& ctx, std::string_view indent, int index,
-                        std::string_view octetName) {
-    PrintOctetLine(ctx.Printer(), indent, FromCell(ctx.Buffer(), index), 0, octetName);
-}
-
-void PrintIsupOctetLine(DecodeContext& ctx, std::string_view indent, int index, int octetNumber) {
-    PrintIsupOctetLine(ctx, indent, index, std::to_string(octetNumber));
-}
 
 void PrintIsupOctetLine(OutputPrinter& printer, std::string_view indent, const OctetView& octets,
                         int offset, std::string_view octetName) {
@@ -65,36 +45,6 @@ std::string IsupFieldValue(const OctetView& octets, int offset, int firstBit, in
     return std::string(text.View());
 }
 
-int PrintIsupField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
-                   int firstBit, int lastBit, std::string_view meaning) {
-    return PrintOne(ctx, indent, index, BitField{0, firstBit, lastBit, label, {}, meaning},
-                    kIsupFieldForm);
-}
-
-int PrintIsupField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
-                   int firstBit, int lastBit, std::span<const ValueText> meanings,
-                   std::string_view fallback) {
-    return PrintOne(ctx, indent, index, BitField{0, firstBit, lastBit, label, meanings, fallback},
-                    kIsupFieldForm);
-}
-
-int PrintIsupField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
-                   int firstBit, int lastBit, std::span<const RangeText> meanings,
-                   std::string_view fallback) {
-    return PrintOne(ctx, indent, index, BitField{0, firstBit, lastBit, label, meanings, fallback},
-                    kIsupFieldForm);
-}
-
-int PrintIsupBareField(DecodeContext& ctx, std::string_view indent, std::string_view label,
-                       int index, int firstBit, int lastBit) {
-    return PrintOne(ctx, indent, index, BitField{0, firstBit, lastBit, label}, kIsupBareFieldForm);
-}
-
-int PrintIsupHexField(DecodeContext& ctx, std::string_view indent, std::string_view label,
-                      int index, int firstBit, int lastBit) {
-    return PrintOne(ctx, indent, index, BitField{0, firstBit, lastBit, label}, kIsupHexFieldForm);
-}
-
 OctetView ParameterOctetsOnward(const ParameterCall& call) {
     return CellRange(call.octets.Buffer(), call.octets.Position(), kToBufferEnd);
 }
@@ -103,11 +53,6 @@ bool IsupLengthBelow(OutputPrinter& printer, const OctetView& parameter, int min
     if (parameter.Remaining() >= minimum) return false;
     PrintIsupInvalidLength(printer, parameter);
     return true;
-}
-
-void PrintIsupFields(DecodeContext& ctx, std::string_view indent, int index,
-                     std::span<const BitField> fields) {
-    PrintFields(ctx.Printer(), FromCell(ctx.Buffer(), index), indent, fields, kIsupFieldForm);
 }
 
 void DecodeIsupSingleOctet(OutputPrinter& printer, const OctetView& parameter,

@@ -7,12 +7,9 @@
 //   digit string : the address signals of a run of octets, low nibble first
 //
 // Every line goes through the printer with the indent given (empty for the
-// parameter decoders); the octets are read through the buffer's marking
-// readers, so the audit of unread octets stays exact.
-//
-// The ISUP and IUP decoders use the forms that take a view; the forms that
-// take a buffer index serve the DSS1, BICC and call-control callers that
-// still hand indices.
+// parameter decoders). The octets are read through the caller's view, whose
+// readers mark every octet they read, so the audit of unread octets stays
+// exact; an octet the view does not hold is not read and counts as 0.
 #pragma once
 
 #include <algorithm>
@@ -28,7 +25,6 @@ namespace quorvan {
 
 class DecodeContext;
 class OutputPrinter;
-class QuorvanDecoder;
 
 // The two meanings of an extension bit.
 inline constexpr ValueText kIsupExtensionTexts[] = {
@@ -36,11 +32,8 @@ inline constexpr ValueText kIsupExtensionTexts[] = {
     {1, "last octet"},
 };
 
-// " <bit map>, 0x<hex>, Octet-<name>" for the whole octet at index.
-void PrintIsupOctetLine(DecodeContext& ctx, std::string_view indent, int index,
-                        std::string_view octetName);
-void PrintIsupOctetLine(DecodeContext& ctx, std::string_view indent, int index, int octetNumber);
-// The same for the octet `offset` places after the view's cursor.
+// " <bit map>, 0x<hex>, Octet-<name>" for the whole octet `offset` places
+// after the view's cursor.
 void PrintIsupOctetLine(OutputPrinter& printer, std::string_view indent, const OctetView& octets,
                         int offset, std::string_view octetName);
 void PrintIsupOctetLine(OutputPrinter& printer, std::string_view indent, const OctetView& octets,
@@ -51,28 +44,6 @@ void PrintIsupOctetLine(OutputPrinter& printer, std::string_view indent, const O
 // value read is returned through value when it is given.
 std::string IsupFieldValue(const OctetView& octets, int offset, int firstBit, int lastBit,
                            int* value = nullptr);
-
-// A field line with a fixed meaning (empty: the value ends in ", ").
-// Returns the field's value.
-int PrintIsupField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
-                   int firstBit, int lastBit, std::string_view meaning);
-// A field line whose meaning the value picks from a table, else the fallback.
-int PrintIsupField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
-                   int firstBit, int lastBit, std::span<const ValueText> meanings,
-                   std::string_view fallback);
-int PrintIsupField(DecodeContext& ctx, std::string_view indent, std::string_view label, int index,
-                   int firstBit, int lastBit, std::span<const RangeText> meanings,
-                   std::string_view fallback);
-
-// A field line whose value ends after the decimal value (no meaning).
-// Returns the field's value.
-int PrintIsupBareField(DecodeContext& ctx, std::string_view indent, std::string_view label,
-                       int index, int firstBit, int lastBit);
-
-// A line whose value is " <bit map>, 0x<hex>" of bits firstBit..lastBit.
-// Returns the field's value.
-int PrintIsupHexField(DecodeContext& ctx, std::string_view indent, std::string_view label,
-                      int index, int firstBit, int lastBit);
 
 // "Octet-<first> to <last>".
 void PrintIsupRangeLine(DecodeContext& ctx, std::string_view indent, int firstOctet, int lastOctet);
@@ -143,11 +114,6 @@ inline OctetView OctetsFrom(const OctetView& view, int offset) {
 inline OctetView OctetsAt(const OctetView& view, int offset, int count) {
     return OctetsFrom(view, offset).Sub(std::max(count, 0));
 }
-
-// The field lines of the octet at index (each row's octet counted from it),
-// in the order given.
-void PrintIsupFields(DecodeContext& ctx, std::string_view indent, int index,
-                     std::span<const BitField> fields);
 
 // A parameter of one decoded octet: the length check (minimum 1), the octet
 // line Octet-1 and the fields; further octets stay unread.

@@ -3,6 +3,8 @@
 // the length gates and the octets left to the audit.
 #include <gtest/gtest.h>
 
+#include "callcontrol/isup/IsupLines.h"
+#include "framework/DecodeContext.h"
 #include "tests/callcontrol/isup/IsupItuFixture.h"
 
 namespace quorvan::cctest {
@@ -274,6 +276,28 @@ TEST_F(IsupItuTest, OneOctetDecodersLeaveFurtherOctetsUnread) {
         EXPECT_TRUE(OctetRead(1)) << number;
         EXPECT_FALSE(OctetRead(2)) << number;
     }
+}
+
+// The octet and field lines read through the parameter's view alone: an
+// octet past its end prints as 0 and the buffer cell behind it stays unread
+// for the audit, while the octets inside are marked.
+TEST_F(IsupItuTest, LineHelpersReadOnlyTheParametersView) {
+    qd.ClearMessageBuffer();
+    Load(kAt, "84 3C");
+    qd.Reset_arrayOctetAccounting(0, kAt + 300);
+    sink.Clear();
+    DecodeContext ctx(qd);
+    const OctetView parameter = Cells(kAt, 1);
+    PrintIsupOctetLine(ctx.Printer(), "", parameter, 0, 1);
+    PrintIsupField(ctx.Printer(), parameter, {0, 0, 6, "Inside", {}, "in"});
+    PrintIsupOctetLine(ctx.Printer(), "", parameter, 1, 2);
+    PrintIsupField(ctx.Printer(), parameter, {1, 2, 5, "Past the end", {}, "out"});
+    EXPECT_EQ(Lines2(), (Shown{{"", " 10000100, 0x84, Octet-1"},
+                               {"Inside", " .0000100, 4, in"},
+                               {"", " 00000000, 0x00, Octet-2"},
+                               {"Past the end", " ..0000.., 0, out"}}));
+    EXPECT_TRUE(OctetRead(1));
+    EXPECT_FALSE(OctetRead(2));
 }
 
 }  // namespace
