@@ -184,6 +184,9 @@ void OctetBuffer::SetOctetAuditRange(int first, int last) {
 }
 
 void OctetBuffer::Run_arrayOctetAccounting() {
+    // The listing is all the audit does: a message another worker prints
+    // needs none.
+    if (Ctx().Printer().DropsMessageLines()) return;
     const int first = std::max<int>(firstOctet_, 0);
     const int end = std::min<int>(endOctet_, readableLast_ + 1);
     if (first >= end) return;

@@ -5,6 +5,7 @@
 // name. Extracted and component modules are kept in memory by name: nothing
 // is written into the data folder, and two runs at once cannot disturb each
 // other.
+#include <algorithm>
 #include <cctype>
 #include <unordered_map>
 
@@ -33,8 +34,19 @@ std::string Upper(std::string_view text) {
     return out;
 }
 
+// Where the upper-case part first stands in the line, letters compared
+// without their case; npos when it does not.
+std::size_t FindIgnoringCase(std::string_view line, std::string_view upperPart) {
+    const auto same = [](char a, char b) {
+        return std::toupper(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+    };
+    const auto at = std::search(line.begin(), line.end(), upperPart.begin(), upperPart.end(), same);
+    return at == line.end() && !upperPart.empty() ? std::string_view::npos
+                                                  : static_cast<std::size_t>(at - line.begin());
+}
+
 bool HoldsIgnoringCase(std::string_view line, std::string_view upperPart) {
-    return Upper(line).find(upperPart) != std::string::npos;
+    return FindIgnoringCase(line, upperPart) != std::string_view::npos;
 }
 
 bool IsLocalValueLine(std::string_view line) {
@@ -250,9 +262,8 @@ std::string CTcapOID::GetNewErrorCodeName() {
             continue;
         }
         if (Holds(line, "::=")) break;
-        const std::string upper = Upper(line);
-        const std::size_t at = upper.find("LOCALVALUE");
-        if (at == std::string::npos) continue;
+        const std::size_t at = FindIgnoringCase(line, "LOCALVALUE");
+        if (at == std::string_view::npos) continue;
         const std::string code = Removed(line.substr(at + 10), ",}:");
         if (NumberOf(code) != errorCode_) continue;
         std::string name = line.substr(0, at);
