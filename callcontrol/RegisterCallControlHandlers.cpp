@@ -65,21 +65,11 @@ void LapdPayload(DecodeContext& ctx, hub::HubMessage& msg) {
     HandOffTo(DataType::Lapd, ctx, {.octets = hub::PayloadView(ctx, msg)});
 }
 
-// BICC carried in SCTP goes through the hub's code for BICC without MTP3
-// header, which takes a two-octet length (low-order octet first) before the
-// message: the last two identifier octets of the DATA chunk are borrowed for
-// it and restored afterwards.
+// BICC carried in SCTP goes through the hub as BICC without MTP3 header.
 void SctpPayloadBicc(DecodeContext& ctx, const SctpPayload& p) {
-    const int payloadLength = p.payload.Remaining();
-    if (payloadLength <= 0) return;
-    const int lengthLow = p.chunk.Position() + 14;
-    const int lengthHigh = p.chunk.Position() + 15;
+    if (p.payload.AtEnd()) return;
     ctx.Printer().SetProtocolName("BICC");
-    ctx.Buffer().SetOctetDecimal(lengthLow, payloadLength & 0xFF);
-    ctx.Buffer().SetOctetDecimal(lengthHigh, (payloadLength >> 8) & 0xFF);
-    ctx.Hub().DecodeMessageOctets(lengthHigh, 0, ToInt(DataType::BiccWithoutMtp3), 0, 0);
-    ctx.Buffer().SetOctetDecimal(lengthLow, 0);
-    ctx.Buffer().SetOctetDecimal(lengthHigh, 8);
+    ctx.Hub().DecodeNested(p.payload, 0, DataType::BiccWithoutMtp3);
     ctx.Printer().PrintLine("", "BICC Decoding not implemented yet.", "", 0);
     ctx.Printer().SetProtocolName("SCTP");
 }

@@ -60,9 +60,10 @@ int FitLength(DecodeContext& ctx, int first, int length);
 // framed for a payload route).
 OctetView PayloadView(DecodeContext& ctx, const HubMessage& msg);
 
-// MTP3 message with two length octets at msg.index and the SIO after them,
-// from the recording of its export values on (data types 0 and 18).
-void DecodeMtp3FromLength(DecodeContext& ctx, HubMessage& msg, int length);
+// MTP3 message with its SIO at cell sio and sifLength SIF octets after it
+// (the count as the message's framing gave it; cut to the buffer), from the
+// recording of its export values on (data types 0 and 18).
+void DecodeMtp3Msu(DecodeContext& ctx, HubMessage& msg, int sio, int sifLength);
 
 }  // namespace hub
 
@@ -79,8 +80,10 @@ enum class RouteFrame {
     // export under the route's export type.
     kPayload,
     // An MTP3 user without MTP3 header (data types 243 to 255): the hub takes
-    // the length in the two octets before msg.index + 1 (msg.length), sets
-    // the SIF and the export, and prints plain end lines after the decoder.
+    // the length in the two octets before msg.index + 1, or of the view of a
+    // nested call (msg.length), puts msg.index one cell before the user part,
+    // sets the SIF and the export, and prints plain end lines after the
+    // decoder.
     kWithoutMtp3Header,
 };
 

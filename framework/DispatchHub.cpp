@@ -1,5 +1,6 @@
 #include "framework/DispatchHub.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -84,13 +85,23 @@ void DecodeMtp3User(DecodeContext& ctx, HubMessage& msg, int e) {
 
 // ---- Data type 0: MTP3 message ----------------------------------------------------
 
+// A reader's message has its SIF length in the two octets before the SIO
+// (the low one first); an inner layer's (DecodeNested) is the SIO and the SIF
+// alone, and its SIF length is what the view holds after the SIO.
 void DecodeMtp3Message(DecodeContext& ctx, HubMessage& msg) {
-    if (ctx.Message().GetFilter(msg.index + 2)) return;
+    const int sio = msg.end ? msg.index : msg.index + 2;
+    if (ctx.Message().GetFilter(sio)) return;
     ctx.Printer().PrintMessageDirectionAndTimestamp(0);
-    const int length = hub::Octet(ctx, msg.index) + 256 * hub::Octet(ctx, msg.index + 1);
-    Seams().printout->CreateSendSignalDataWords(ctx, static_cast<std::int16_t>(msg.index),
-                                                static_cast<std::int16_t>(length));
-    hub::DecodeMtp3FromLength(ctx, msg, length);
+    const int length = msg.end ? std::max(*msg.end - sio - 1, 0)
+                               : hub::Octet(ctx, msg.index) + 256 * hub::Octet(ctx, msg.index + 1);
+    if (msg.end) {
+        Seams().printout->CreateNestedSendSignalDataWords(ctx, static_cast<std::int16_t>(sio),
+                                                          static_cast<std::int16_t>(length));
+    } else {
+        Seams().printout->CreateSendSignalDataWords(ctx, static_cast<std::int16_t>(msg.index),
+                                                    static_cast<std::int16_t>(length));
+    }
+    hub::DecodeMtp3Msu(ctx, msg, sio, length);
 }
 
 // ---- The frames of the routes -------------------------------------------------------------
@@ -100,11 +111,20 @@ void DecodeWhole(DecodeContext& ctx, HubMessage& msg, const DataRoute& route) {
     route.decode(ctx, msg);
 }
 
-// Data types 243 to 255: MTP3 user without MTP3 header.
+// Data types 243 to 255: MTP3 user without MTP3 header. A reader's message
+// has its length in the two octets before the user part (the low one first),
+// msg.index at the second; an inner layer's (DecodeNested) is the user part
+// alone. The route's decoder finds the user part at msg.index + 1 either way.
 void DecodeWithoutMtp3Header(DecodeContext& ctx, HubMessage& msg, const DataRoute& route) {
     ctx.Printer().PrintMessageDirectionAndTimestamp(0);
+    int length = 0;
+    if (msg.end) {
+        length = *msg.end - msg.index;
+        msg.index -= 1;
+    } else {
+        length = hub::Octet(ctx, msg.index - 1) + 256 * hub::Octet(ctx, msg.index);
+    }
     const int index = msg.index;
-    int length = hub::Octet(ctx, index - 1) + 256 * hub::Octet(ctx, index);
     length = hub::FitLength(ctx, index + 1, length);
     ctx.Message().Set_MTPData_TotalSIFOctets(length);
     // The user part is the L octets index + 1 to index + L.
@@ -197,20 +217,21 @@ void PrintAsciiText(DecodeContext& ctx, HubMessage& msg) {
 
 namespace hub {
 
-void DecodeMtp3FromLength(DecodeContext& ctx, HubMessage& msg, int length) {
-    const int index = msg.index;
-    length = length > 0 ? FitLength(ctx, index + 2, length + 1) - 1 : 0;
-    Seams().capture->SetExportFirstOctet(ctx, static_cast<std::int16_t>(index + 2));
+void DecodeMtp3Msu(DecodeContext& ctx, HubMessage& msg, int sio, int sifLength) {
+    const int length = sifLength > 0 ? FitLength(ctx, sio, sifLength + 1) - 1 : 0;
+    Seams().capture->SetExportFirstOctet(ctx, static_cast<std::int16_t>(sio));
     Seams().capture->SetExportOctetCount(ctx, static_cast<std::int16_t>(length));
     msg.length = length;
     msg.exportType = 0;
     if (length <= 0) return;
     ctx.Message().Set_MTPData_TotalSIFOctets(length);
-    ctx.Message().Set_MTPData_SIFLastOctet(index + length + 2);
-    SetAuditRange(ctx, index + 3, index + length + 3);
-    int e = index;
+    ctx.Message().Set_MTPData_SIFLastOctet(sio + length);
+    SetAuditRange(ctx, sio + 1, sio + length + 1);
+    // With no routing-label decoder the user part starts where it always
+    // did: one cell before the SIO.
+    int e = sio - 2;
     if (const RoutingLabelDecoder label = FindRoutingLabel(ctx.Message().GetMtp3Standard())) {
-        e = label(ctx, OctetView(ctx.Buffer(), index, index + length + 3),
+        e = label(ctx, OctetView(ctx.Buffer(), sio, sio + length + 1), sifLength,
                   ctx.Message().GetMTPData());
     }
     DecodeMtp3User(ctx, msg, e);

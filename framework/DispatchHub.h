@@ -5,8 +5,9 @@
 // sets the SIF values and the audit range, calls the first decoder, prints the
 // end lines, hands the message to the capture export, runs the audit of
 // unread octets and sets the message direction back to "not known". Inner
-// layers call it again for the next layer (MTP2 its MSU with code 0, LAPD its
-// information field with 1030, IPv4 its SCTP payload with 1025 ...).
+// layers hand it the next layer's octets as a view (MTP2 and M2PA their MSU
+// with code 0, LAPD its information field with 1030, IPv4 its SCTP payload
+// with 1025 ...).
 #pragma once
 
 #include "framework/ContextPart.h"
@@ -31,7 +32,9 @@ class DispatchHub : public ContextPart {
 
     // An inner layer's message: exactly the view's octets, from its cursor to
     // its end. The hub takes the message's bounds from the view; nothing is
-    // written to the buffer or the MTP record beforehand.
+    // written to the buffer or the MTP record beforehand. An MTP3 message is
+    // its SIO and SIF (the SIF length is what follows the SIO); an MTP3 user
+    // without MTP3 header is its user part alone.
     void DecodeNested(const OctetView& octets, int msgDir, DataType type, int traceType = 0);
 
     // Where the hub counts the messages it is handed (nullptr: not counted).

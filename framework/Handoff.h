@@ -108,10 +108,13 @@ bool HandOffMtp3User(DecodeContext& ctx, int si, const Mtp3UserCall& call);
 
 // ---- By MTP3 standard: routing label -------------------------------------------------------
 
-// Decodes the routing label of the MSU the view holds, from its two SIF
-// length octets to its last SIF octet; returns the buffer cell of the
-// label's last octet (the user part follows it).
-using RoutingLabelDecoder = int (*)(DecodeContext&, const OctetView& msu, MTPData& mtp);
+// Decodes the routing label of the MSU the view holds, from its SIO to its
+// last SIF octet; sifLength is the SIF octet count as the message's framing
+// gave it (the two length octets of a trace, or what the link layer
+// counted), printed as it stands. Returns the buffer cell of the label's
+// last octet (the user part follows it).
+using RoutingLabelDecoder = int (*)(DecodeContext&, const OctetView& msu, int sifLength,
+                                    MTPData& mtp);
 
 void RegisterRoutingLabel(int standard, RoutingLabelDecoder decoder);
 RoutingLabelDecoder FindRoutingLabel(int standard);

@@ -314,8 +314,13 @@ class PrintoutSeam {
     virtual void ResetVastrelTimeStamp(DecodeContext& ctx) = 0;
     virtual void InitPrintCbModule(DecodeContext& ctx) = 0;
     virtual void InitPemricModule(DecodeContext& ctx) = 0;
+    // index: the first of the MTP3 message's two SIF length octets.
     virtual void CreateSendSignalDataWords(DecodeContext& ctx, std::int16_t index,
                                            std::int16_t length) = 0;
+    // The same words of an MTP3 message an inner layer handed on: its SIO at
+    // cell sio, its SIF length given as a value.
+    virtual void CreateNestedSendSignalDataWords(DecodeContext& ctx, std::int16_t sio,
+                                                 std::int16_t length) = 0;
     virtual void PrintSendSignalDataWords(DecodeContext& ctx) = 0;
     virtual std::int16_t SetMtp3Standard(DecodeContext& ctx, std::int16_t standard) = 0;
     virtual const VastrelSetupRow* GetVastrelSetupRow(DecodeContext& ctx, std::int16_t row) = 0;

@@ -290,7 +290,7 @@ void DecodeLayout18(DecodeContext& ctx, HubMessage& msg) {
     ctx.Buffer().SetOctetDecimal(index + 1, 0);
     ctx.Buffer().SetOctetDecimal(index + 2,
                                  ((header >> 6) & 0x03) * 64 + ((header >> 4) & 0x03) * 16 + 3);
-    DecodeMtp3FromLength(ctx, msg, OctetAt(signal, 0));
+    DecodeMtp3Msu(ctx, msg, index + 2, OctetAt(signal, 0));
     Seams().printout->SetMtp3Standard(ctx, static_cast<std::int16_t>(kept));
 }
 

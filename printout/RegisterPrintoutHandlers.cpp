@@ -89,6 +89,11 @@ class Seam final : public PrintoutSeam {
         ::quorvan::CreateSendSignalDataWords(ctx, SendSignalOctets(ctx.Buffer(), index),
                                              static_cast<std::uint16_t>(length) + 3);
     }
+    void CreateNestedSendSignalDataWords(DecodeContext& ctx, std::int16_t sio,
+                                         std::int16_t length) override {
+        ::quorvan::CreateSendSignalDataWords(ctx, static_cast<std::uint16_t>(length),
+                                             SendSignalOctets(ctx.Buffer(), sio));
+    }
     void PrintSendSignalDataWords(DecodeContext& ctx) override {
         ::quorvan::PrintSendSignalDataWords(ctx);
     }

@@ -66,19 +66,13 @@ std::string_view SetText(int value, int bit) {
     return ((value >> bit) & 1) != 0 ? "Set" : "Not set";
 }
 
-// The frame's information field, after its address and control fields.
+// The frame's information field, after its address and control fields, goes
+// to the hub as a DSS1 message.
 void HandOffInformationField(DecodeContext& ctx, const OctetView& frame) {
-    const int index = frame.Position();
-    const int length = frame.Remaining();
-    const int n = length - 4;
-    ctx.Buffer().SetOctetDecimal(0, n % 256);
-    ctx.Buffer().SetOctetDecimal(1, n / 256);
-    ctx.Message().Set_TotalSIFOctets(n);
-    ctx.Message().Set_MTPData_TotalSIFOctets(n);
-    ctx.Message().Set_SIFLastOctet(index + length - 1);
-    ctx.Message().Set_MTP_SIFLastOctet(index + length - 1);
+    OctetView information = frame.Rest();
+    information.Skip(4);
     const int previous = ctx.Printer().SetPrintMsgDirAndTimestamp(0);
-    ctx.Hub().DecodeMessageOctets(index + 4, 0, ToInt(DataType::Dss1), 0, 0);
+    ctx.Hub().DecodeNested(information, 0, DataType::Dss1);
     ctx.Printer().SetPrintMsgDirAndTimestamp(previous);
 }
 

@@ -17,34 +17,46 @@ namespace {
 
 constexpr const char* kHexDigits = "0123456789ABCDEF";
 
-// Octet k of the view as two upper-case hex digits, without marking it; 00
-// outside the view.
-void AppendOctet(const OctetView& octets, std::string& text, int k) {
-    const int octet = octets.Peek(k).value_or(0);
-    text += kHexDigits[(octet >> 4) & 0xF];
-    text += kHexDigits[octet & 0xF];
+// The words of `used` octets, octet(k) giving octet k (and the one after
+// the last, for the pairing of two octets a word).
+template <typename Octet>
+void CreateWords(DecodeContext& ctx, int used, Octet&& octet) {
+    if (!ctx.Options().GetSendSignalValid()) return;
+    std::string words;
+    const auto append = [&](int k) {
+        const int value = octet(k);
+        words += kHexDigits[(value >> 4) & 0xF];
+        words += kHexDigits[value & 0xF];
+    };
+    const std::int16_t perWord = ctx.Options().GetSendSignalOctetsPerDataWord();
+    if (perWord == 1) {
+        for (int k = 0; k < used; ++k) {
+            words += k == 0 ? "H'" : ", H'";
+            append(k);
+        }
+    } else if (perWord == 2) {
+        for (int k = 0; k < used; k += 2) {
+            words += k == 0 ? "H'" : ", H'";
+            append(k + 1);
+            append(k);
+        }
+    }
+    ctx.Options().SetSendSignalDataWordString(std::move(words));
 }
 
 }  // namespace
 
 void CreateSendSignalDataWords(DecodeContext& ctx, const OctetView& octets, int count) {
-    if (!ctx.Options().GetSendSignalValid()) return;
-    std::string words;
-    const int used = std::min(count, octets.Remaining());
-    const std::int16_t perWord = ctx.Options().GetSendSignalOctetsPerDataWord();
-    if (perWord == 1) {
-        for (int k = 0; k < used; ++k) {
-            words += k == 0 ? "H'" : ", H'";
-            AppendOctet(octets, words, k);
-        }
-    } else if (perWord == 2) {
-        for (int k = 0; k < used; k += 2) {
-            words += k == 0 ? "H'" : ", H'";
-            AppendOctet(octets, words, k + 1);
-            AppendOctet(octets, words, k);
-        }
-    }
-    ctx.Options().SetSendSignalDataWordString(std::move(words));
+    CreateWords(ctx, std::min(count, octets.Remaining()),
+                [&](int k) { return octets.Peek(k).value_or(0); });
+}
+
+void CreateSendSignalDataWords(DecodeContext& ctx, int sifLength, const OctetView& msu) {
+    constexpr int kLengthOctets = 2;
+    CreateWords(ctx, std::min(sifLength + 1, msu.Remaining()) + kLengthOctets, [&](int k) {
+        if (k < kLengthOctets) return (sifLength >> (8 * k)) & 0xFF;
+        return static_cast<int>(msu.Peek(k - kLengthOctets).value_or(0));
+    });
 }
 
 OctetView SendSignalOctets(OctetBuffer& buffer, int first) {

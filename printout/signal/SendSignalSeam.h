@@ -19,6 +19,10 @@ class QuorvanDecoder;
 // field. With two octets a word, an odd last octet is paired with the one
 // after the message. Nothing while the option is off.
 void CreateSendSignalDataWords(DecodeContext& ctx, const OctetView& octets, int count);
+// The same words of an MTP3 message whose SIF length is given as a value:
+// the two length octets, then sifLength + 1 octets from the view's first
+// (the SIO and the SIF); the view runs on past the message for the pairing.
+void CreateSendSignalDataWords(DecodeContext& ctx, int sifLength, const OctetView& msu);
 // The message array from cell `first` to its last cell (4096): the octets
 // the words are taken from.
 OctetView SendSignalOctets(OctetBuffer& buffer, int first);

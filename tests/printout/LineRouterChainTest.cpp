@@ -91,6 +91,9 @@ class RecordingSeam final : public quorvan::PrintoutSeam {
     void CreateSendSignalDataWords(QD& qd, std::int16_t i, std::int16_t n) override {
         real_.CreateSendSignalDataWords(qd, i, n);
     }
+    void CreateNestedSendSignalDataWords(QD& qd, std::int16_t i, std::int16_t n) override {
+        real_.CreateNestedSendSignalDataWords(qd, i, n);
+    }
     void PrintSendSignalDataWords(QD& qd) override { real_.PrintSendSignalDataWords(qd); }
     std::int16_t SetMtp3Standard(QD& qd, std::int16_t standard) override {
         return real_.SetMtp3Standard(qd, standard);

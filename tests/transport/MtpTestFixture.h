@@ -20,10 +20,15 @@
 
 namespace quorvan::testsupport {
 
-// The MSU that MtpDecoderTest::LoadMtp3 leaves, from its SIF length octets to
-// its last SIF octet, as the hub hands it to the routing label.
+// The MSU that MtpDecoderTest::LoadMtp3 leaves, from its SIO to its last SIF
+// octet, as the hub hands it to the routing label.
 inline OctetView MsuOf(QuorvanDecoder& qd) {
-    return OctetView(qd, 0, 3 + std::max<int>(qd.GetMTPData().totalSifOctets, 0));
+    return OctetView(qd, 2, 3 + std::max<int>(qd.GetMTPData().totalSifOctets, 0));
+}
+
+// Its SIF length as the hub hands it to the routing label.
+inline int SifLengthOf(QuorvanDecoder& qd) {
+    return qd.GetMTPData().totalSifOctets;
 }
 
 // The user part after the routing label's last octet, to the last SIF octet

@@ -86,13 +86,10 @@ int DecodeMtp2(DecodeContext& ctx, const OctetView& unit) {
         return 0;
     }
 
-    // The MSU goes to the hub as an MTP3 message preceded by its SIF length,
-    // written over the last two header octets.
-    const int sifOctets = li - 1;
-    const int sioCell = unit.Position() + sio;
-    ctx.Buffer().SetOctetDecimal(sioCell - 2, sifOctets % 256);
-    ctx.Buffer().SetOctetDecimal(sioCell - 1, sifOctets / 256);
-    ctx.Hub().DecodeMessageOctets(sioCell - 2, -1, ToInt(DataType::Mtp3), 0, 0);
+    // The MSU (SIO and SIF) goes to the hub as an MTP3 message.
+    OctetView msu = unit.Rest();
+    msu.Skip(sio);
+    ctx.Hub().DecodeNested(msu.Sub(li), -1, DataType::Mtp3);
     return 0;
 }
 

@@ -39,7 +39,7 @@ constexpr FieldForm kHexValue{.value = BitValueStyle::kHex};
 // The SIF, from the first routing label octet on.
 OctetView LabelOctets(const OctetView& msu) {
     OctetView label = msu.Rest();
-    label.Skip(3);
+    label.Skip(1);
     return label.Rest();
 }
 
@@ -49,16 +49,18 @@ struct SioFields {
     int priority = 0;
 };
 
-// Lines 2 to 8: SIF length, dump, SIO and its fields.
-SioFields PrintSio(DecodeContext& ctx, const OctetView& label, int standard, const MTPData& mtp) {
+// Lines 2 to 8: SIF length, dump, SIO and its fields. The length's two
+// octets are printed as the framing gave them, the count as the record holds
+// it.
+SioFields PrintSio(DecodeContext& ctx, const OctetView& label, int sifLength, int standard,
+                   const MTPData& mtp) {
     const int count = mtp.totalSifOctets;
-    const std::string lengthHex = HexOctetText(label.ReadAt(1).value_or(0));
-    ctx.Printer().PrintLine(
-        kIndent1, "Total Number of SIF octets/MSU (excl SIO)",
-        "0x" + lengthHex + HexOctetText(label.ReadAt(0).value_or(0)) + ", " + Dec(count));
-    ctx.Printer().HexDump(label.Position() + 2, count, "SIF Octets (incl SIO)", 0, kIndent3, -1);
+    ctx.Printer().PrintLine(kIndent1, "Total Number of SIF octets/MSU (excl SIO)",
+                            "0x" + HexOctetText((sifLength >> 8) & 0xFF) +
+                                HexOctetText(sifLength & 0xFF) + ", " + Dec(count));
+    ctx.Printer().HexDump(label.Position(), count, "SIF Octets (incl SIO)", 0, kIndent3, -1);
 
-    const int sio = 2;  // offset of the SIO
+    const int sio = 0;  // offset of the SIO
     const std::string sioValue = Dec(label.ReadAt(sio).value_or(0));
     PrintField(ctx.Printer(), label, kIndent1,
                {sio, 0, 7, "SIO, Service Information Octet", {}, sioValue}, kHexValue);
@@ -167,13 +169,14 @@ void StoreItuFamilySio(MTPData& mtp, const SioFields& f) {
 
 // The 24-bit trace form: decoded as China; under ITU-T the label is then
 // rewritten in place as a 14-bit ITU-T label and the SIF shortened by three.
-int DecodeSs7trace24BitLabel(DecodeContext& ctx, const OctetView& msu, MTPData& mtp) {
-    const int index = msu.Position();
+int DecodeSs7trace24BitLabel(DecodeContext& ctx, const OctetView& msu, int sifLength,
+                             MTPData& mtp) {
+    const int sio = msu.Position();
     MTPData& record = ctx.Message().GetMTPData();
     const std::int16_t saved = record.mtp3Standard;
     record.mtp3Standard = kMtpChina;
     ctx.Printer().PrintLine("", "ss7trace 24bit - MTP Routing Label :", "", 0);
-    const SioFields f = PrintSio(ctx, msu, kMtpChina, mtp);
+    const SioFields f = PrintSio(ctx, msu, sifLength, kMtpChina, mtp);
     StoreItuFamilySio(mtp, f);
     if (!LabelFits(ctx, mtp, kChinaLabelOctets)) {
         record.mtp3Standard = saved;
@@ -181,32 +184,33 @@ int DecodeSs7trace24BitLabel(DecodeContext& ctx, const OctetView& msu, MTPData& 
     }
     const PointCodes24 pc = DecodeChinaLabel(ctx, msu, mtp, f);
     record.mtp3Standard = saved;
-    if (saved != kMtpItu) return index + 9;
+    if (saved != kMtpItu) return sio + kChinaLabelOctets;
 
-    const int o1 = index + 3;
+    const int o1 = sio + 1;
     ctx.Buffer().SetOctetDecimal(o1, pc.dpc & 0xFF);
     ctx.Buffer().SetOctetDecimal(o1 + 1, ((pc.dpc >> 8) & 0x3F) | ((pc.opc & 0x03) << 6));
     ctx.Buffer().SetOctetDecimal(o1 + 2, (pc.opc >> 2) & 0xFF);
     ctx.Buffer().SetOctetDecimal(o1 + 3, ((pc.opc >> 10) & 0x0F) | ((pc.sls & 0x0F) << 4));
-    const OctetView rest(ctx.Buffer(), index + 10, mtp.sifLastOctet + 1);
-    for (int k = index + 10; k <= mtp.sifLastOctet; ++k) {
-        ctx.Buffer().SetOctetDecimal(k - 3, rest.Peek(k - index - 10).value_or(0));
+    const int userPart = sio + 1 + kChinaLabelOctets;
+    const OctetView rest(ctx.Buffer(), userPart, mtp.sifLastOctet + 1);
+    for (int k = userPart; k <= mtp.sifLastOctet; ++k) {
+        ctx.Buffer().SetOctetDecimal(k - 3, rest.Peek(k - userPart).value_or(0));
     }
     mtp.ituDpc = pc.dpc;
     mtp.ituOpc = pc.opc;
     mtp.totalSifOctets = static_cast<std::int16_t>(mtp.totalSifOctets - 3);
     mtp.sifLastOctet = static_cast<std::int16_t>(mtp.sifLastOctet - 3);
-    return index + 6;
+    return sio + kItuLabelOctets;
 }
 
 }  // namespace
 
-int DecodeRoutingLabel(DecodeContext& ctx, const OctetView& msu, MTPData& mtp) {
+int DecodeRoutingLabel(DecodeContext& ctx, const OctetView& msu, int sifLength, MTPData& mtp) {
     ctx.Printer().SetProtocolName("MTPL3");
-    const int index = msu.Position();
-    int last = index;
+    const int sio = msu.Position();
+    int last = sio;
     if (ctx.Options().GetSs7trace24BitRoutingLabelStatus()) {
-        last = DecodeSs7trace24BitLabel(ctx, msu, mtp);
+        last = DecodeSs7trace24BitLabel(ctx, msu, sifLength, mtp);
         ctx.Printer().SetProtocolName("");
         return last;
     }
@@ -221,28 +225,28 @@ int DecodeRoutingLabel(DecodeContext& ctx, const OctetView& msu, MTPData& mtp) {
         heading = "Japan - TTC Routing Label :";
     }
     ctx.Printer().PrintLine("", heading, "", 0);
-    const SioFields f = PrintSio(ctx, msu, standard, mtp);
+    const SioFields f = PrintSio(ctx, msu, sifLength, standard, mtp);
     StoreItuFamilySio(mtp, f);
     if (!LabelFits(ctx, mtp, labelOctets)) {
         last = mtp.sifLastOctet;
     } else if (standard == kMtpChina) {
         DecodeChinaLabel(ctx, msu, mtp, f);
-        last = index + 9;
+        last = sio + labelOctets;
     } else if (standard == kMtpJapan) {
         DecodeJapanLabel(ctx, msu, mtp, f);
-        last = index + 7;
+        last = sio + labelOctets;
     } else {
         DecodeItuLabel(ctx, msu, mtp, f);
-        last = index + 6;
+        last = sio + labelOctets;
     }
     ctx.Printer().SetProtocolName("");
     return last;
 }
 
-int DecodeAnsiRoutingLabel(DecodeContext& ctx, const OctetView& msu, MTPData& mtp) {
+int DecodeAnsiRoutingLabel(DecodeContext& ctx, const OctetView& msu, int sifLength, MTPData& mtp) {
     ctx.Printer().SetProtocolName("MTPL3");
     ctx.Printer().PrintLine("", "ANSI - MTP Routing Label :", "", 0);
-    const SioFields f = PrintSio(ctx, msu, kMtpAnsi, mtp);
+    const SioFields f = PrintSio(ctx, msu, sifLength, kMtpAnsi, mtp);
     mtp.si = static_cast<std::int16_t>(f.si);
     mtp.ansiNi = static_cast<std::int16_t>(f.ni);
     mtp.ansiMp = static_cast<std::int16_t>(f.priority);
@@ -263,7 +267,7 @@ int DecodeAnsiRoutingLabel(DecodeContext& ctx, const OctetView& msu, MTPData& mt
     mtp.opc24 = d[3] + 256 * d[4] + 65536 * d[5];
     mtp.sls = static_cast<std::int16_t>(d[6]);
     ctx.Printer().SetProtocolName("");
-    return msu.Position() + 9;
+    return msu.Position() + kAnsiLabelOctets;
 }
 
 }  // namespace quorvan

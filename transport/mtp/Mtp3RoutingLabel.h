@@ -11,17 +11,17 @@ namespace quorvan {
 class DecodeContext;
 class OctetView;
 
-// msu: the MSU from its low-order SIF length octet to its last SIF octet; the
-// high-order length octet, the SIO and the label follow the first. The caller
-// has stored the SIF octet count and the last SIF octet in the record. ITU-T,
-// China and Japan (and the 24-bit trace form). Returns the buffer cell of the
-// last routing-label octet as the buffer holds it on return; when the SIF is
-// too short for the label, an error line is printed and the last SIF octet is
-// returned, so that no user part follows.
-int DecodeRoutingLabel(DecodeContext& ctx, const OctetView& msu, MTPData& mtp);
+// msu: the MSU from its SIO to its last SIF octet, the label after the SIO;
+// sifLength: the SIF octet count as the message's framing gave it, printed
+// as it stands. The caller has stored the SIF octet count and the last SIF
+// octet in the record. ITU-T, China and Japan (and the 24-bit trace form).
+// Returns the buffer cell of the last routing-label octet as the buffer holds
+// it on return; when the SIF is too short for the label, an error line is
+// printed and the last SIF octet is returned, so that no user part follows.
+int DecodeRoutingLabel(DecodeContext& ctx, const OctetView& msu, int sifLength, MTPData& mtp);
 
-// ANSI. Returns the cell 9 octets after the view's first (or the last SIF
-// octet when the SIF is too short).
-int DecodeAnsiRoutingLabel(DecodeContext& ctx, const OctetView& msu, MTPData& mtp);
+// ANSI. Returns the cell 7 octets after the SIO (or the last SIF octet when
+// the SIF is too short).
+int DecodeAnsiRoutingLabel(DecodeContext& ctx, const OctetView& msu, int sifLength, MTPData& mtp);
 
 }  // namespace quorvan

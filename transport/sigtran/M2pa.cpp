@@ -10,9 +10,7 @@
 namespace quorvan {
 
 // A User Data message carries its BSN and FSN and the MTP3 message behind
-// one priority octet, which goes to the hub as an MTP3 message: its SIF
-// length is written over the last FSN octet and the priority octet, as the
-// MTP2 decoder does with its header.
+// one priority octet; the MTP3 message goes to the hub.
 void DecodeM2paPayload(DecodeContext& ctx, const SctpPayload& p) {
     constexpr int kHeader = 8;
     constexpr int kUserDataFixed = kHeader + 8 + 1;  // header, BSN, FSN, priority
@@ -47,11 +45,7 @@ void DecodeM2paPayload(DecodeContext& ctx, const SctpPayload& p) {
         ctx.Printer().PrintLine("", "FSN", std::to_string(body.U32() & 0xFFFFFF));
         if (size > kUserDataFixed) {
             ctx.Printer().PrintLine("", "Priority", std::to_string(body.U8() >> 6));
-            const int sio = body.Position();
-            const int sifOctets = body.Remaining() - 1;
-            ctx.Buffer().SetOctetDecimal(sio - 2, sifOctets % 256);
-            ctx.Buffer().SetOctetDecimal(sio - 1, sifOctets / 256);
-            ctx.Hub().DecodeMessageOctets(sio - 2, -1, ToInt(DataType::Mtp3), 0, 0);
+            ctx.Hub().DecodeNested(body.Rest(), -1, DataType::Mtp3);
         }
     }
     ctx.Printer().SetProtocolName("SCTP");

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "callcontrol/dss1/Dss1Decoder.h"
 #include "tests/callcontrol/CallControlFixture.h"
@@ -151,6 +152,21 @@ TEST_F(LapdTest, OnlyCallControlIFramesCarryDss1) {
     for (const std::string& line : Lines())
         headers += line.starts_with("QUORVAN MESSAGE DIRECTION");
     EXPECT_EQ(headers, 1) << sink.Text();
+}
+
+// The information field reaches DSS1 as a view of its own octets: no buffer
+// cell, in the frame or before it, is written on the way.
+TEST_F(LapdTest, InformationFieldIsHandedOnWithoutWritingTheBuffer) {
+    constexpr int kFirst = 2;
+    qd.SetOctetDecimal(0, 0xEE);
+    qd.SetOctetDecimal(1, 0xEE);
+    const int n = qd.SetOctetHexString(kFirst, "00 01 00 00 08 01 05 45 08 00");
+    std::vector<int> before;
+    for (int k = 0; k < kFirst + n; ++k) before.push_back(qd.GetArrayByte(k));
+    sink.Clear();
+    qd.DecodeMessageOctets(kFirst, 0, ToInt(DataType::Lapd), 0, n);
+    ASSERT_TRUE(HasLine("(DSS1)")) << sink.Text();
+    for (int k = 0; k < kFirst + n; ++k) EXPECT_EQ(qd.GetArrayByte(k), before[k]) << k;
 }
 
 }  // namespace

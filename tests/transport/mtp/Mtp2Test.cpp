@@ -14,10 +14,14 @@ class Mtp2 : public MtpDecoderTest {
   protected:
     static constexpr int kFirst = 2;
 
-    // Decodes the signal unit through the hub, as raw-decode input does.
+    // Decodes the signal unit through the hub, as raw-decode input does; the
+    // MSU is handed on as a view, so no cell of the unit is written.
     void DecodeUnit(const std::vector<std::uint8_t>& unit) {
         Load(kFirst, unit);
         qd.DecodeMessageOctets(kFirst, -1, 30, 0, static_cast<int>(unit.size()) - 1);
+        for (std::size_t k = 0; k < unit.size(); ++k) {
+            EXPECT_EQ(qd.GetArrayByte(kFirst + static_cast<int>(k)), unit[k]) << k;
+        }
     }
 
     // An MSU: the header octets, SIO 0x83, an ITU-T label (DPC 1234, OPC
@@ -35,11 +39,8 @@ class Mtp2 : public MtpDecoderTest {
         return unit;
     }
 
-    int HandedOnSifOctets() {
-        return qd.GetArrayByte(kFirst + headerOctets - 2) +
-               256 * qd.GetArrayByte(kFirst + headerOctets - 1);
-    }
-    int headerOctets = 3;
+    // The SIF octet count of the MSU the hub was handed.
+    int HandedOnSifOctets() { return qd.GetMTPData().totalSifOctets; }
 };
 
 TEST_F(Mtp2, ItuUnitIsPrintedAndItsMsuHandedOn) {
@@ -107,7 +108,6 @@ TEST_F(Mtp2, LongFrameRuleUnderItuOnly) {
 TEST_F(Mtp2, AnnexAFormat) {
     qd.SetMtp2Type(2);
     SetStandard(kMtpItu);
-    headerOctets = 6;
     DecodeUnit(Unit({0x05, 0x81, 0x03, 0x82, 0x14, 0x00}, 19));
     EXPECT_TRUE(HasLine("ITU MTP2 ANNEX A"));
     EXPECT_EQ(Value("BSN"), "261");
@@ -119,7 +119,6 @@ TEST_F(Mtp2, AnnexAFormat) {
     // Under ANSI the unit keeps the three-octet header.
     sink.Clear();
     SetStandard(kMtpAnsi);
-    headerOctets = 3;
     std::vector<std::uint8_t> ansi{0x85, 0x83, 0x0B, 0x83, 1, 2,  3,    4,
                                    5,    6,    7,    8,    9, 10, 0x12, 0x34};
     DecodeUnit(ansi);

@@ -15,8 +15,9 @@ namespace {
 using Mtp3RoutingLabel = MtpDecoderTest;
 
 int Decode(QuorvanDecoder& qd, int standard) {
-    return standard == kMtpAnsi ? DecodeAnsiRoutingLabel(qd, MsuOf(qd), qd.GetMTPData())
-                                : DecodeRoutingLabel(qd, MsuOf(qd), qd.GetMTPData());
+    return standard == kMtpAnsi
+               ? DecodeAnsiRoutingLabel(qd, MsuOf(qd), SifLengthOf(qd), qd.GetMTPData())
+               : DecodeRoutingLabel(qd, MsuOf(qd), SifLengthOf(qd), qd.GetMTPData());
 }
 
 struct LabelCase {
@@ -250,7 +251,7 @@ TEST_F(Mtp3RoutingLabel, CorpusLabelsMatchTshark) {
             sink.Clear();
             SetStandard(kMtpItu);
             LoadMtp3((*packets)[k].octets);
-            const int e = DecodeRoutingLabel(qd, Msu(), qd.GetMTPData());
+            const int e = DecodeRoutingLabel(qd, Msu(), SifLengthOf(qd), qd.GetMTPData());
             const MTPData& mtp = qd.GetMTPData();
             EXPECT_EQ(mtp.si, Number(row[0]));
             EXPECT_EQ(mtp.ni, Number(row[1]));

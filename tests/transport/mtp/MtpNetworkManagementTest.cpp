@@ -472,8 +472,8 @@ TEST_F(MtpNetworkManagement, CutMessagesAreNeverReadPastTheSif) {
                  std::vector<std::uint8_t>(full.begin() + static_cast<long>(size), full.end()));
             qd.Reset_arrayOctetAccounting(0, 100);
             const int e = c.standard == kMtpAnsi
-                              ? DecodeAnsiRoutingLabel(qd, Msu(), qd.GetMTPData())
-                              : DecodeRoutingLabel(qd, Msu(), qd.GetMTPData());
+                              ? DecodeAnsiRoutingLabel(qd, Msu(), SifLengthOf(qd), qd.GetMTPData())
+                              : DecodeRoutingLabel(qd, Msu(), SifLengthOf(qd), qd.GetMTPData());
             if (c.test) {
                 if (c.standard == kMtpAnsi) {
                     DecodeAnsiSignallingTest(qd, UserPartOf(qd, e));

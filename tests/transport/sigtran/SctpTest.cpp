@@ -271,6 +271,20 @@ TEST_F(SctpTest, M2paUserDataHandsItsMtp3MessageOn) {
     EXPECT_EQ(qd.GetProtocolName(), "SCTP");
 }
 
+// The MTP3 message reaches the hub as a view with its SIF length beside it:
+// the FSN and priority octets before the SIO keep their values.
+TEST_F(SctpTest, M2paHandsItsMtp3MessageOnWithoutWritingTheBuffer) {
+    const int n =
+        Load(2, kCommonHeader + DataChunkHeader(42, "00000005") +
+                    "01000B01 0000001A 00FFFFFF 00000007 00" + "810180000011 20AABB" + "000000");
+    std::vector<int> before;
+    for (int k = 2; k < 2 + n; ++k) before.push_back(qd.GetArrayByte(k));
+    Decode(2, n);
+    EXPECT_EQ(Values("Total Number of SIF octets/MSU (excl SIO)", "(MTPL3)"),
+              std::vector<std::string>{"0x0008, 8"});
+    for (int k = 2; k < 2 + n; ++k) EXPECT_EQ(qd.GetArrayByte(k), before[k - 2]) << k;
+}
+
 TEST_F(SctpTest, BiccPayloadGoesThroughTheHubAndTheIdentifierIsRestored) {
     const int n =
         Load(2, kCommonHeader + DataChunkHeader(22, "00000008") + "0100 00000001" + "0000");
