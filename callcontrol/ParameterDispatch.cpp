@@ -208,16 +208,13 @@ void DecodeEmbeddedIsupParameters(DecodeContext& ctx, const OctetView& run,
         // The item's code and length octets.
         const OctetView item = items.Sub(2);
         int code = item.ReadAt(0).value_or(0);
-        if (!codesAreIsup) {
-            code = code == 4 ? 29 : (code == 124 || code == 125) ? 3 : 255;
-            // The translated code is written back into its buffer cell.
-            ctx.Buffer().SetOctetDecimal(item.Position(), code);
-        }
+        // A code of another numbering is shown and decoded as its ISUP code.
+        if (!codesAreIsup) code = code == 4 ? 29 : (code == 124 || code == 125) ? 3 : 255;
         if (printNameAndLength) {
             const std::string_view nameIndent = first ? std::string_view() : laterIndent;
             const std::string name =
                 config::Upper(s.Tables().parameters[static_cast<std::size_t>(code)].name);
-            ctx.Printer().PrintLine(nameIndent, name, "0x" + item.Hex(0));
+            ctx.Printer().PrintLine(nameIndent, name, "0x" + TwoHexDigits(code));
             if (s.underline) ctx.Printer().PrintLine(nameIndent, std::string(name.size(), '-'), "");
         }
         first = false;

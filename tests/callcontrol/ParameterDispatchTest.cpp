@@ -231,8 +231,10 @@ TEST_F(DispatchTest, ParameterQueriesAndEmbeddedRuns) {
     Load(0, "07 04 02 88 90 7C 01 55");
     bool print = true;
     DecodeEmbeddedIsupParameters(qd, Cells(0, 8), " ", false, print);
-    EXPECT_EQ(qd.GetArrayByte(1), 29);
-    EXPECT_EQ(qd.GetArrayByte(5), 3);
+    // The codes are decoded as their ISUP codes, and the octets stay as
+    // they came.
+    EXPECT_EQ(qd.GetArrayByte(1), 4);
+    EXPECT_EQ(qd.GetArrayByte(5), 124);
     EXPECT_EQ(GetCallControlProtocolName(qd), "ISUP");
     EXPECT_TRUE(IsIsupParameterDefined(qd, 10));
     EXPECT_FALSE(IsIsupParameterDefined(qd, 29));
