@@ -13,6 +13,14 @@ namespace {
 
 constexpr int kOctetBits = 8;
 
+// The value of the field's bits in the octet; 0 for a field that does not
+// lie inside the octet.
+int FieldValue(unsigned octet, int lowBit, int highBit) {
+    if (lowBit < 0 || highBit < lowBit || highBit >= kOctetBits) return 0;
+    const unsigned width = static_cast<unsigned>(highBit - lowBit + 1);
+    return static_cast<int>((octet >> lowBit) & ((1U << width) - 1U));
+}
+
 // The map of the field's bits in the octet and the field's value; a field
 // that does not lie inside the octet has an empty map and the value 0.
 int AppendMap(FieldLineText& line, unsigned octet, int lowBit, int highBit) {
@@ -28,7 +36,7 @@ int AppendMap(FieldLineText& line, unsigned octet, int lowBit, int highBit) {
         map[kOctetBits - 1 - pos] = static_cast<char>('.' + inField * (2U + bit));
     }
     line.Append(std::string_view(map, kOctetBits));
-    return static_cast<int>((octet >> lowBit) & ((1U << width) - 1U));
+    return FieldValue(octet, lowBit, highBit);
 }
 
 // ", " and the value, or ", 0x" and at least two upper-case hex digits;
@@ -97,6 +105,8 @@ int PrintFrom(OutputPrinter& printer, const View& view, std::string_view indent,
         octet = *read;
         held = &octet;
     }
+    // A line dropped unseen: the field's value is all the caller keeps.
+    if (printer.DropsLines()) return FieldValue(octet, row.lowBit, row.highBit);
     FieldLineText line;
     if (form.plain) {
         line.Append(indent);

@@ -130,6 +130,10 @@ class OutputPrinter : public ContextPart {
     // The sink drops the lines of the current message: another worker
     // writes it.
     bool DropsMessageLines() const { return quiet_; }
+    // Every line printed now is dropped unseen (the lines of a message
+    // another worker writes, while they go to the output): a decoder then
+    // works out only what it keeps beside the text.
+    bool DropsLines() const { return quiet_ && currentTarget_ == 0; }
     // Installs a program's own line layout, output file and header (nullptr
     // restores the trace decoder's). It must outlive its installation.
     void SetProgramPrinter(ProgramPrinter* program) { program_ = program; }
@@ -220,6 +224,9 @@ class OutputPrinter : public ContextPart {
 
   private:
     void Emit(std::string_view line);  // to the current target
+    // The octets a dump of start..start+count reads, marked read (and those
+    // outside the buffer read and reported) as the dump marks them.
+    void MarkDumped(int start, int count);
     void WriteTarget0(std::string_view line);
     // The pieces of one field line in the default layout, in their order.
     struct DefaultLine {
@@ -251,6 +258,12 @@ class OutputPrinter : public ContextPart {
     void BuildFormat1(std::string& out, std::string_view indent, std::string_view label,
                       std::string_view value, bool hasValue) const;
     void UpdateMarkerLead();
+    // Lays out the marker of the protocol name set last, where it changed
+    // since a line was last laid out.
+    void RefreshMarker() {
+        if (markerStale_) BuildMarker();
+    }
+    void BuildMarker();
     void PushTarget(std::int16_t target, BerPrintObject* ber);
     void PopTarget();
     std::int16_t CurrentTarget() const { return currentTarget_; }
@@ -265,6 +278,7 @@ class OutputPrinter : public ContextPart {
     std::string protocolName_;
     std::string protocolMarker_;
     bool markerOn_ = false;
+    bool markerStale_ = false;  // protocolName_ changed since the marker was laid out
     std::string parameterType_ = "   ";
     std::string markerLead_;  // the marker and the type prefix, as field lines start
     std::string line_;        // reused line buffer (lines not laid out in place)

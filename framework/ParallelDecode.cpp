@@ -43,7 +43,10 @@ int DecodeWorkersNamed(std::string_view text) {
 
 OrderedBlockWriter::OrderedBlockWriter(OutputSink& out, int workers)
     // Each worker may hold two blocks of its own ahead of the writer.
-    : out_(out), allowance_(2 * static_cast<std::uint64_t>(std::max(workers, 1)) + 2) {
+    : out_(out),
+      allowance_(2 * static_cast<std::uint64_t>(std::max(workers, 1)) + 2),
+      // A text for each worker to take and one more.
+      maxSpare_(static_cast<std::size_t>(std::max(workers, 1)) + 1) {
     thread_ = std::thread([this] { WriteInOrder(); });
 }
 
@@ -64,6 +67,14 @@ void OrderedBlockWriter::WaitForRoom(std::uint64_t block) {
     changed_.wait(lock, [&] {
         return block < next_ + allowance_ || block >= firstEnd_ || end_ != UINT64_MAX;
     });
+}
+
+std::string OrderedBlockWriter::TakeSpareText() {
+    std::lock_guard lock(mutex_);
+    if (spare_.empty()) return {};
+    std::string text = std::move(spare_.back());
+    spare_.pop_back();
+    return text;
 }
 
 void OrderedBlockWriter::WorkerEnded(std::uint64_t blocks) {
@@ -92,7 +103,11 @@ void OrderedBlockWriter::WriteInOrder() {
             pending_.erase(found);
             lock.unlock();
             if (!text.empty()) out_.WriteText(text);
+            text.clear();
             lock.lock();
+            if (text.capacity() > std::string().capacity() && spare_.size() < maxSpare_) {
+                spare_.push_back(std::move(text));
+            }
             ++next_;
             changed_.notify_all();
             continue;
@@ -137,7 +152,8 @@ void WorkerOutputSink::MoveTo(std::uint64_t block) {
     if (owned_) {
         writer_.WaitForRoom(block);
         // Room for a block like the last one, so that it grows without
-        // being copied.
+        // being copied: a text written before where the writer kept one.
+        text_ = writer_.TakeSpareText();
         text_.reserve(lastSize_ + lastSize_ / 4);
     }
 }

@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "framework/printer/OutputSink.h"
 
@@ -35,7 +36,8 @@ int DecodeWorkersNamed(std::string_view text);
 
 // The blocks of all workers, written to the real output in input order by a
 // thread of its own. A worker that runs far ahead of the writer waits, so
-// that the text held back stays bounded.
+// that the text held back stays bounded. The texts written are kept (a few)
+// for the workers to fill again, so that a long run reuses their memory.
 class OrderedBlockWriter {
   public:
     OrderedBlockWriter(OutputSink& out, int workers);
@@ -48,6 +50,9 @@ class OrderedBlockWriter {
     // Waits until block `block` may be started without holding back more
     // than the writer's allowance.
     void WaitForRoom(std::uint64_t block);
+    // An empty text to fill with a block: one written before, with its
+    // memory, where one is kept.
+    std::string TakeSpareText();
     // A worker ended after `blocks` blocks. Every worker ends after the same
     // number; a worker past another's end waits for no room any more (the
     // decodes disagree, and Complete() will tell).
@@ -66,6 +71,8 @@ class OrderedBlockWriter {
     std::mutex mutex_;
     std::condition_variable changed_;
     std::map<std::uint64_t, std::string> pending_;
+    std::vector<std::string> spare_;  // written texts, emptied, at most maxSpare_
+    const std::size_t maxSpare_;
     std::uint64_t next_ = 0;               // the next block to write
     std::uint64_t end_ = UINT64_MAX;       // set by Finish
     std::uint64_t firstEnd_ = UINT64_MAX;  // the fewest blocks a worker ended after

@@ -20,6 +20,7 @@ void OutputPrinter::StartPrinterSession() {
     markerWidth_ = 10;
     alignLeft_ = -1;
     markerOn_ = false;
+    markerStale_ = false;
     protocolName_.clear();
     protocolMarker_.clear();
     parameterType_ = "   ";

@@ -34,7 +34,9 @@ void OutputPrinter::HexDump(int start, int count, std::string_view label, int ta
                             std::string_view indent, int doNotMark) {
     OctetBuffer& qd = Ctx().Buffer();
     qd.Set_doNotMark(doNotMark);
-    if (count >= 0) {
+    if (count >= 0 && DropsLines()) {
+        MarkDumped(start, count);
+    } else if (count >= 0) {
         const std::string prefix = Get_SpaceString(tagLevel);
         std::string fullIndent(indent);
         fullIndent += ' ';
@@ -72,6 +74,19 @@ void OutputPrinter::HexDump(int start, int count, std::string_view label, int ta
         }
     }
     qd.Set_doNotMark(0);
+}
+
+void OutputPrinter::MarkDumped(int start, int count) {
+    // As the dump reads them, without laying out a line.
+    OctetBuffer& qd = Ctx().Buffer();
+    const int first = std::max(start, -1);
+    const int last = std::min(start + count, kOctetBufferLastIndex + 1);
+    const int arrayFirst = std::max(first, 0);
+    const int arrayLast = std::min(last, kOctetBufferLastIndex);
+    if (arrayFirst <= arrayLast) qd.MarkOctetsRead(arrayFirst, arrayLast - arrayFirst + 1);
+    if (first > last) return;
+    if (first < 0) qd.ReadOctetDecimal(first);
+    if (last > kOctetBufferLastIndex) qd.ReadOctetDecimal(last);
 }
 
 void OutputPrinter::ArrayHexDump(int start, int count, std::string_view label, int tagLevel,

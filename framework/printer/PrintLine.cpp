@@ -103,15 +103,22 @@ bool OutputPrinter::SuppressOutput() const {
 
 std::string OutputPrinter::SetProtocolName(std::string_view name) {
     // Decoders set their name and put the previous one back around each
-    // part they print; the same name again leaves the marker as it is.
+    // part they print; the same name again leaves the marker as it is. The
+    // marker is laid out when a line needs it.
     if (name == protocolName_) return protocolName_;
     std::string previous = std::move(protocolName_);
     protocolName_.assign(name);
-    const std::string_view trimmed = Trimmed(name);
+    markerStale_ = true;
+    return previous;
+}
+
+void OutputPrinter::BuildMarker() {
+    markerStale_ = false;
+    const std::string_view trimmed = Trimmed(protocolName_);
     if (trimmed.empty()) {
         markerOn_ = false;
         protocolMarker_.clear();
-        return previous;
+        return;
     }
     // "(NAME)", blank-padded to the marker's width.
     const std::size_t width = static_cast<std::size_t>(std::max<int>(markerWidth_, 0));
@@ -121,7 +128,6 @@ std::string OutputPrinter::SetProtocolName(std::string_view name) {
     protocolMarker_[trimmed.size() + 1] = ')';
     markerOn_ = true;
     UpdateMarkerLead();
-    return previous;
 }
 
 void OutputPrinter::SetParameterType(std::string_view text) {
@@ -250,7 +256,8 @@ int OutputPrinter::SetPrintoutFormat(int format) {
 
 void OutputPrinter::PrintLine(std::string_view indent, std::string_view label,
                               std::string_view value, int spacing, std::string_view prefix) {
-    if (doNotPrint_ != 0 || SuppressOutput() || (quiet_ && CurrentTarget() == 0)) return;
+    if (DropsLines() || doNotPrint_ != 0 || SuppressOutput()) return;
+    RefreshMarker();
     const bool hasValue = spacing == -1;
     if (program_ != nullptr) {
         line_.clear();
@@ -287,7 +294,8 @@ void OutputPrinter::PrintLine(std::string_view indent, std::string_view label,
 void OutputPrinter::PrintLineParts(std::string_view indent, std::string_view label,
                                    std::size_t valueBlanks,
                                    std::span<const std::string_view> valueParts) {
-    if (doNotPrint_ != 0 || SuppressOutput() || (quiet_ && CurrentTarget() == 0)) return;
+    if (DropsLines() || doNotPrint_ != 0 || SuppressOutput()) return;
+    RefreshMarker();
     std::size_t valueSize = valueBlanks;
     for (const std::string_view part : valueParts) valueSize += part.size();
     // A line for the output in the default layout is laid out in the
@@ -344,7 +352,7 @@ void OutputPrinter::BuildFormat1(std::string& out, std::string_view indent, std:
 }
 
 void OutputPrinter::PrintPlain(std::string_view text, int, int) {
-    if (SuppressOutput()) return;
+    if (DropsLines() || SuppressOutput()) return;
     Emit(text);
 }
 

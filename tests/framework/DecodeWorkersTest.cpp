@@ -96,6 +96,24 @@ TEST(DecodeWorkers, AWorkerThatStopsEarlyLeavesTheTextIncomplete) {
     EXPECT_FALSE(writer.Complete());
 }
 
+TEST(DecodeWorkers, TheWriterHandsBackTheTextsItWroteEmptied) {
+    StringOutputSink out;
+    OrderedBlockWriter writer(out, 1);
+    EXPECT_TRUE(writer.TakeSpareText().empty());
+    std::string block(100000, 'x');
+    block += "\r\n";
+    const std::size_t room = block.capacity();
+    writer.Put(0, std::move(block));
+    // Room for a block four on: block 0 is written.
+    writer.WaitForRoom(4);
+    const std::string spare = writer.TakeSpareText();
+    EXPECT_TRUE(spare.empty());
+    EXPECT_GE(spare.capacity(), room) << "its memory kept";
+    EXPECT_EQ(writer.TakeSpareText().capacity(), std::string().capacity()) << "taken once";
+    writer.Finish(1);
+    EXPECT_EQ(out.Text().size(), 100002U);
+}
+
 // A sink of a worker that writes the odd messages (or the even ones).
 class HalfSink : public StringOutputSink {
   public:

@@ -44,9 +44,16 @@ class FieldPrinterTest : public ::testing::Test {
         return text;
     }
 
+    // Writes none of the messages: another worker writes them.
+    class FollowingSink final : public quorvan::StringOutputSink {
+      public:
+        bool StartMessage(std::uint64_t) override { return false; }
+    };
+
     platform::HeadlessUi ui_;
     quorvan::QuorvanDecoder qd_;
     quorvan::StringOutputSink sink_;
+    FollowingSink following_;
 };
 
 TEST_F(FieldPrinterTest, EachFormGivesItsLineAndTheFieldValue) {
@@ -89,6 +96,14 @@ TEST_F(FieldPrinterTest, EachFormGivesItsLineAndTheFieldValue) {
         EXPECT_EQ(quorvan::PrintField(qd_, view, "  ", c.row, c.form), c.field);
         EXPECT_EQ(Printed(), LineOf(c.row.label, c.value));
         EXPECT_EQ(view.Position(), 10) << "the cursor does not move";
+        // In a message another worker writes: no line, the same value, the
+        // octet read all the same.
+        qd_.Reset_arrayOctetAccounting(10, 11);
+        qd_.SetOutputSink(&following_);
+        EXPECT_EQ(quorvan::PrintField(qd_, view, "  ", c.row, c.form), c.field);
+        qd_.SetOutputSink(&sink_);
+        EXPECT_TRUE(following_.Text().empty());
+        EXPECT_EQ(qd_.Get_arrayOctetAccounting(10 + c.row.octet), -1);
     }
 }
 

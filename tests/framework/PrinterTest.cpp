@@ -230,6 +230,63 @@ TEST_F(PrinterTest, HexDumpEightOctetsALine) {
     EXPECT_LT(Printed().size(), 10U);
 }
 
+// A sink that writes none of the messages: another worker writes them.
+class FollowingSink final : public quorvan::StringOutputSink {
+  public:
+    bool StartMessage(std::uint64_t) override { return false; }
+};
+
+TEST_F(PrinterTest, ADroppedDumpReadsAndMarksAsAPrintedOne) {
+    struct Case {
+        const char* what;
+        int start, count, doNotMark;
+    };
+    const Case cases[] = {
+        {"two lines, marked", 10, 9, 0},      {"not marked", 10, 9, -1},
+        {"from before the buffer", -1, 3, 0}, {"wholly before the buffer", -5, 2, 0},
+        {"past the end", 4090, 30000, 0},     {"nothing", 10, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The marks the dump leaves and the reports it makes.
+        const auto dump = [&c](quorvan::OutputSink& out) {
+            platform::HeadlessUi own;
+            QuorvanDecoder d(own);
+            d.SetOutputSink(&out);
+            d.StartPrinterSession();
+            d.HexDump(c.start, c.count, "D", 0, "", c.doNotMark);
+            std::vector<int> marks;
+            for (int i = 0; i <= quorvan::kOctetBufferLastIndex; ++i) {
+                marks.push_back(d.Get_arrayOctetAccounting(i));
+            }
+            EXPECT_EQ(d.Get_doNotMark(), 0);
+            return std::pair(marks, own.Boxes().size());
+        };
+        quorvan::StringOutputSink printed;
+        FollowingSink dropped;
+        EXPECT_EQ(dump(dropped), dump(printed));
+        EXPECT_TRUE(dropped.Text().empty());
+    }
+}
+
+TEST_F(PrinterTest, TheMarkerSetInADroppedMessageLeadsTheNextPrintedLine) {
+    FollowingSink dropped;
+    qd.SetOutputSink(&dropped);
+    qd.SetProtocolName("MAP");
+    qd.PrintLine("", "A", "1");
+    qd.SetOutputSink(&sink);
+    qd.PrintLine("", "A", "1");
+    EXPECT_TRUE(dropped.Text().empty());
+    EXPECT_EQ(Only(), "(MAP)" + Blanks(7) + Blanks(3) + "A" + Blanks(59) + ": 1");
+    // And a name put back while dropped leaves no marker.
+    qd.SetOutputSink(&dropped);
+    qd.SetProtocolName("");
+    qd.SetOutputSink(&sink);
+    sink.Clear();
+    qd.PrintLine("", "A", "1");
+    EXPECT_EQ(Only(), Blanks(3) + "A" + Blanks(59) + ": 1");
+}
+
 TEST_F(PrinterTest, HexOctetsAndInvalidLength) {
     qd.SetOctetHexString(5, "0A81");
     qd.Print_Hex_Octets(5, 2, "");

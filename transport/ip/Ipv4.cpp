@@ -120,6 +120,29 @@ void PrintFlags(DecodeContext& ctx, int flags) {
     ctx.Printer().PrintLine(" ", "Fragment Offset", GetBitmapAndDecimalValue(flags, 0, 4, 8));
 }
 
+// The lines of the 20-octet header.
+void PrintHeader(DecodeContext& ctx, const OctetView& packet, int totalLength, int protocol) {
+    ctx.Printer().PrintLine("", "IP - Protocol Version", "IP V4");
+    ctx.Printer().PrintLine("", "IP - Header Length", "5 * 32bit data words");
+    PrintTypeOfService(ctx, Octet(packet, 1));
+    ctx.Printer().PrintLine(" ", "Total Length", std::to_string(totalLength));
+    char hex[4];
+    ctx.Printer().PrintLine(" ", "Identification",
+                            HexOctetsNoLeadingZero(hex, Octet(packet, 4), Octet(packet, 5)));
+    PrintFlags(ctx, Octet(packet, 6));
+    ctx.Printer().PrintLine("", "Fragment Offset", HexNoLeadingZero(Octet(packet, 7)));
+    ctx.Printer().PrintLine("", "TTL, Time to Live", std::to_string(Octet(packet, 8)));
+    ctx.Printer().PrintLine("", "Protocol",
+                            WithText(std::to_string(protocol), Ipv4ProtocolName(protocol)));
+    hex[0] = kUpperHexDigits[Octet(packet, 10) >> 4];
+    hex[1] = kUpperHexDigits[Octet(packet, 10) & 0xF];
+    hex[2] = kUpperHexDigits[Octet(packet, 11) >> 4];
+    hex[3] = kUpperHexDigits[Octet(packet, 11) & 0xF];
+    ctx.Printer().PrintLine("", "Header Checksum", std::string_view(hex, 4));
+    ctx.Printer().PrintLine("", "Source IP Address", DottedAddress(packet, 12));
+    ctx.Printer().PrintLine("", "Destination IP Address", DottedAddress(packet, 16));
+}
+
 // Hands the SCTP packet to the dispatch hub.
 void HandOnSctp(DecodeContext& ctx, const OctetView& packet) {
     ctx.Hub().DecodeNested(packet, -1, DataType::Sctp);
@@ -137,27 +160,10 @@ void DecodeIpv4Packet(DecodeContext& ctx, const OctetView& packet) {
         ctx.Printer().SetProtocolName(previous);
         return;
     }
-    ctx.Printer().PrintLine("", "IP - Protocol Version", "IP V4");
-    ctx.Printer().PrintLine("", "IP - Header Length", "5 * 32bit data words");
-    PrintTypeOfService(ctx, Octet(packet, 1));
     const int totalLength = static_cast<int>(Number(packet, 2, 2));
-    ctx.Printer().PrintLine(" ", "Total Length", std::to_string(totalLength));
-    char hex[4];
-    ctx.Printer().PrintLine(" ", "Identification",
-                            HexOctetsNoLeadingZero(hex, Octet(packet, 4), Octet(packet, 5)));
-    PrintFlags(ctx, Octet(packet, 6));
-    ctx.Printer().PrintLine("", "Fragment Offset", HexNoLeadingZero(Octet(packet, 7)));
-    ctx.Printer().PrintLine("", "TTL, Time to Live", std::to_string(Octet(packet, 8)));
     const int protocol = Octet(packet, 9);
-    ctx.Printer().PrintLine("", "Protocol",
-                            WithText(std::to_string(protocol), Ipv4ProtocolName(protocol)));
-    hex[0] = kUpperHexDigits[Octet(packet, 10) >> 4];
-    hex[1] = kUpperHexDigits[Octet(packet, 10) & 0xF];
-    hex[2] = kUpperHexDigits[Octet(packet, 11) >> 4];
-    hex[3] = kUpperHexDigits[Octet(packet, 11) & 0xF];
-    ctx.Printer().PrintLine("", "Header Checksum", std::string_view(hex, 4));
-    ctx.Printer().PrintLine("", "Source IP Address", DottedAddress(packet, 12));
-    ctx.Printer().PrintLine("", "Destination IP Address", DottedAddress(packet, 16));
+    // The header's lines (no octet is marked read here).
+    if (!ctx.Printer().DropsLines()) PrintHeader(ctx, packet, totalLength, protocol);
 
     // The packet ends at its Total Length, or earlier when the message holds
     // fewer octets; octets after it (Ethernet padding) belong to no layer.

@@ -88,6 +88,22 @@ class AddressDecoder {
     void Field(std::string_view label, std::string_view value) {
         ctx_.Printer().PrintLine("  ", label, value);
     }
+    // The printer drops the address's lines unseen: only the octets are read
+    // and the fields kept.
+    bool Quiet() const { return ctx_.Printer().DropsLines(); }
+    // A line of a number, laid out only where it is printed.
+    void NumberField(std::string_view label, int value) {
+        if (!Quiet()) Field(label, std::to_string(value));
+    }
+    // A line of the map of bits start..stop of the octet and a text after
+    // it; the octet is read and marked all the same.
+    void MapField(std::string_view label, int offset, int start, int stop, std::string_view text) {
+        if (Quiet()) {
+            Octet(offset);
+            return;
+        }
+        Field(label, Map(offset, start, stop) + std::string(text));
+    }
     // The octet `offset` places into the address (checked with Has), read and
     // marked.
     int Octet(int offset) const { return message_.ReadAt(offset).value_or(0); }
@@ -105,6 +121,10 @@ class AddressDecoder {
     }
     // The line's value is laid out in a buffer kept for the address's lines.
     void Indicator(std::string_view label, int start, int stop, std::string_view text) {
+        if (Quiet()) {
+            Octet(0);
+            return;
+        }
         line_ = Map(0, start, stop);
         line_ += ", ";
         line_ += text;
@@ -157,7 +177,7 @@ class AddressDecoder {
         if (a_.ssnPresent) {
             if (!Has(cursor_, 1)) return;
             a_.ssn = static_cast<int16_t>(Octet(cursor_++));
-            Field("SSN", std::to_string(a_.ssn));
+            NumberField("SSN", a_.ssn);
         }
         if (a_.pointCodePresent) {
             if (!Has(cursor_, 3)) return;
@@ -179,14 +199,14 @@ class AddressDecoder {
         }
         if (!Has(cursor_, 1)) return;
         a_.translationType = static_cast<int16_t>(Octet(cursor_++));
-        Field("GT Translation Type", std::to_string(a_.translationType));
+        NumberField("GT Translation Type", a_.translationType);
         bool dropLast = false;
         if (gti == 1) {
             if (!Has(cursor_, 1)) return;
             const int scheme = PeekOctet(cursor_) & 0x0F;
             a_.encodingScheme = static_cast<int16_t>(scheme);
             a_.numberingPlan = static_cast<int16_t>(PeekOctet(cursor_) >> 4);
-            Field("Encoding Scheme", Map(cursor_, 0, 3) + std::string(EncodingText(scheme)));
+            MapField("Encoding Scheme", cursor_, 0, 3, EncodingText(scheme));
             FieldLine("  ", cursor_, 4, 7, "Numbering Plan", {}, {}, kValueOnly);
             ++cursor_;
             dropLast = scheme == 1;
@@ -212,7 +232,7 @@ class AddressDecoder {
                 const int high = Octet(cursor_ + 1);
                 a_.pointCode = low + 256 * (type == kMtpItu ? (high & 0x3F) : high);
                 cursor_ += 2;
-                Field("SPC", std::to_string(a_.pointCode));
+                NumberField("SPC", a_.pointCode);
             } else if (type == kMtpChina) {
                 if (!Has(cursor_, 3)) return;
                 const int o1 = Octet(cursor_);
@@ -233,7 +253,7 @@ class AddressDecoder {
         if (a_.ssnPresent) {
             if (!Has(cursor_, 1)) return;
             a_.ssn = static_cast<int16_t>(Octet(cursor_++));
-            Field("SSN", std::to_string(a_.ssn));
+            NumberField("SSN", a_.ssn);
         }
         if (!gt) return;
         a_.globalTitlePresent = -1;
@@ -250,7 +270,7 @@ class AddressDecoder {
     void GlobalTitleNatureOnly() {
         if (!Has(cursor_, 1)) return;
         const bool odd = (PeekOctet(cursor_) & 0x80) != 0;
-        Field("Odd/Even Indicator", Map(cursor_, 7, 7) + std::string(EncodingText(odd ? 1 : 2)));
+        MapField("Odd/Even Indicator", cursor_, 7, 7, EncodingText(odd ? 1 : 2));
         NatureOfAddress();
         GlobalTitleDigits(Digits(odd));
     }
@@ -260,7 +280,7 @@ class AddressDecoder {
     void GlobalTitleTranslationTypeOnly() {
         if (!Has(cursor_, 1)) return;
         a_.translationType = static_cast<int16_t>(Octet(cursor_++));
-        Field("Translation Type", std::to_string(a_.translationType));
+        NumberField("Translation Type", a_.translationType);
         std::string digits = Digits(false);
         if (!digits.empty() && digits.back() == 'F') digits.pop_back();
         GlobalTitleDigits(std::move(digits));
@@ -271,12 +291,12 @@ class AddressDecoder {
     void GlobalTitleWithPlan(int gti) {
         if (!Has(cursor_, 2)) return;
         a_.translationType = static_cast<int16_t>(Octet(cursor_++));
-        Field("Translation Type", std::to_string(a_.translationType));
+        NumberField("Translation Type", a_.translationType);
         const int scheme = PeekOctet(cursor_) & 0x0F;
         const int plan = PeekOctet(cursor_) >> 4;
         a_.encodingScheme = static_cast<int16_t>(scheme);
         a_.numberingPlan = static_cast<int16_t>(plan);
-        Field("Encoding Scheme", Map(cursor_, 0, 3) + std::string(EncodingText(scheme)));
+        MapField("Encoding Scheme", cursor_, 0, 3, EncodingText(scheme));
         FieldLine("  ", cursor_, 4, 7, "Numbering Plan", kNumberingPlans, "Reserved", {});
         ++cursor_;
         if (gti == 4) {

@@ -110,6 +110,9 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
     int16_t optionalPrintSwitch = 0;
 
     int Number() const { return msg.decodeNumber; }
+    // The printer drops the message's lines unseen: the walk reads the
+    // octets and keeps its records without laying out the lines' texts.
+    bool Quiet() const { return ctx.Printer().DropsLines(); }
     // The message from the walk's cell `cell` on.
     OctetView At(int cell) const { return MessageView(ctx, cell); }
     // Pointer of one or two octets at the position; false past the message.
@@ -138,6 +141,7 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
     }
 
     void OptionalPointerLine(int pointer, int start) {
+        if (Quiet()) return;
         char value[80];
         const int used =
             pointer == 0
@@ -151,6 +155,7 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
     // The line of a pointer to a mandatory variable parameter, laid out
     // without a heap block for its usual names.
     void PointerLine(std::string_view longName, int pointer, int start) {
+        if (Quiet()) return;
         thread_local ScratchSlot labelSlot;
         ScratchText label(labelSlot);
         label.Text().append(" Pointer to parameter '").append(longName).append("'");
@@ -174,6 +179,8 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
                                      "SCCP message type"))
                 return false;
             const int type = Octet(At(position));
+            position += length;
+            if (Quiet()) return true;
             const std::string value =
                 GetBitmapAndDecimalValue(type, 0, 7, 8) + ", " + msg.name + " - " + msg.longName;
             ctx.Printer().PrintLine(" ", st.tables.messageTypeName, value);
@@ -181,7 +188,6 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
                 ctx.Printer().PrintLine(" ", std::string(st.tables.messageTypeName.size(), '='),
                                         std::string(value.size(), '='));
             }
-            position += length;
             return true;
         }
         const SccpParameterRow* para = st.tables.FindParameterByCode(row.code, 1);
@@ -189,8 +195,10 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
             Box(ctx, "Error : Mandatory fixed length parameter code not found.");
             return false;
         }
-        ctx.Printer().PrintLine(" ", UpperName(para->name).View(), "");
-        UnderlineLine(ctx, st, para->name);
+        if (!Quiet()) {
+            ctx.Printer().PrintLine(" ", UpperName(para->name).View(), "");
+            UnderlineLine(ctx, st, para->name);
+        }
         if (length > 0 && !SccpParameterOctetsInMessage(ctx, At(position), 0, length, "Parameter '",
                                                         para->longName)) {
             return false;
@@ -309,8 +317,10 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
             optionalPrintSwitch = -1;
             Optional(walk, walk.optionalRow);
         }
-        ctx.Printer().PrintLine(" ", UpperName(para->name, " :").View(), "", 0);
-        UnderlineLine(ctx, st, para->name);
+        if (!Quiet()) {
+            ctx.Printer().PrintLine(" ", UpperName(para->name, " :").View(), "", 0);
+            UnderlineLine(ctx, st, para->name);
+        }
         const int start = walk.Target(i);
         if (start <= 0) return;  // no valid pointer led here
         const OctetView parameter = At(start);
@@ -335,11 +345,15 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
                 return;
             }
             ctx.Buffer().Binary_Bitmap(length, 0, 15, 16);
-            lengthText = ctx.Buffer().GetBitFieldMap() + ", " + std::to_string(length);
+            if (!Quiet()) {
+                lengthText = ctx.Buffer().GetBitFieldMap() + ", " + std::to_string(length);
+            }
         } else {
             length = Octet(parameter);
             ctx.Buffer().Binary_Bitmap(length, 0, 7, 8);
-            lengthText = ctx.Buffer().GetBitFieldMap() + ", " + std::to_string(length);
+            if (!Quiet()) {
+                lengthText = ctx.Buffer().GetBitFieldMap() + ", " + std::to_string(length);
+            }
         }
         info.lengthIndicatorSize = static_cast<int16_t>(lengthSize);
         ctx.Printer().PrintLine(" ", " Length", lengthText);
@@ -400,9 +414,13 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
                 Box(ctx, "Error : Mapped parameter not found");
                 break;
             }
-            PrintField(ctx.Printer(), parameter, " ", {0, 0, 7, UpperName(para->name).View()},
-                       kHexValueOnly);
-            UnderlineLine(ctx, st, para->name);
+            if (Quiet()) {
+                Octet(parameter);
+            } else {
+                PrintField(ctx.Printer(), parameter, " ", {0, 0, 7, UpperName(para->name).View()},
+                           kHexValueOnly);
+                UnderlineLine(ctx, st, para->name);
+            }
             if (para->decodeNumber == 2000) break;
             const int lengthSize = para->decodeNumber == 2019 ? 2 : 1;
             if (!SccpParameterOctetsInMessage(ctx, parameter, 1, lengthSize,
@@ -421,7 +439,7 @@ class SccpWalkDecoder : public MessageLayoutDecoder {
                 info.totalDataOctets = static_cast<int16_t>(length);
                 info.lengthIndicatorSize = 1;
             }
-            ctx.Printer().PrintLine(" ", " Length", std::to_string(length));
+            if (!Quiet()) ctx.Printer().PrintLine(" ", " Length", std::to_string(length));
             if (lengthIndex + length > ctx.Message().Get_SIFLastOctet()) {
                 ErrorTriple(ctx, "ERROR : some octet(s) outside message data.");
                 ctx.Reports().ShowMessage(platform::MessageBox{

@@ -84,8 +84,18 @@ std::optional<OctetView> DecodeExchangeHeader(DecodeContext& ctx, const OctetVie
     return message;
 }
 
+// The printer drops the message's lines unseen: the octets are read and the
+// fields kept, no text is laid out.
+bool Quiet(DecodeContext& ctx) {
+    return ctx.Printer().DropsLines();
+}
+
 // The octets of the view listed from the last backwards.
 void PrintPadding(DecodeContext& ctx, const OctetView& padding) {
+    if (Quiet(ctx)) {
+        for (int k = padding.Remaining() - 1; k >= 0; --k) padding.ReadAt(k);
+        return;
+    }
     std::string text;
     for (int k = padding.Remaining() - 1; k >= 0; --k) text += Hex(padding, k) + " ";
     ctx.Printer().PrintLine(kIndent1, " Padding", text);
@@ -112,10 +122,16 @@ void DecodeProtocolData(DecodeContext& ctx, const OctetView& parameter, SccpMess
     OctetView fields = rest.Sub(kProtocolDataFixedOctets - 4);
     std::uint32_t opc = 0;
     std::uint32_t dpc = 0;
-    ctx.Printer().PrintLine(kIndent1, " Originating Point Code (OPC)",
-                            PointCodeText(ctx, fields, opc));
-    ctx.Printer().PrintLine(kIndent1, " Destination Point Code (DPC)",
-                            PointCodeText(ctx, fields, dpc));
+    const bool quiet = Quiet(ctx);
+    if (quiet) {
+        opc = fields.U32();
+        dpc = fields.U32();
+    } else {
+        ctx.Printer().PrintLine(kIndent1, " Originating Point Code (OPC)",
+                                PointCodeText(ctx, fields, opc));
+        ctx.Printer().PrintLine(kIndent1, " Destination Point Code (DPC)",
+                                PointCodeText(ctx, fields, dpc));
+    }
     const int si = fields.Peek().value_or(0);
     PrintField(ctx.Printer(), fields, kIndent1,
                {0, 0, 7, " Service Indicator (SI)", ItuServiceIndicatorTexts(), kUnknownUserPart});
@@ -123,9 +139,11 @@ void DecodeProtocolData(DecodeContext& ctx, const OctetView& parameter, SccpMess
     const int ni = fields.U8();
     const int mp = fields.U8();
     const int sls = fields.U8();
-    ctx.Printer().PrintLine(kIndent1, " Network Indicator (NI)", Dec(ni));
-    ctx.Printer().PrintLine(kIndent1, " Message Priority (MP)", Dec(mp));
-    ctx.Printer().PrintLine(kIndent1, " Signalling Link Selection (SLS)", Dec(sls));
+    if (!quiet) {
+        ctx.Printer().PrintLine(kIndent1, " Network Indicator (NI)", Dec(ni));
+        ctx.Printer().PrintLine(kIndent1, " Message Priority (MP)", Dec(mp));
+        ctx.Printer().PrintLine(kIndent1, " Signalling Link Selection (SLS)", Dec(sls));
+    }
     // rest: the user protocol data.
     const int userLength = rest.Remaining();
     if (userLength > 0) {
@@ -169,7 +187,14 @@ void WalkDataParameters(DecodeContext& ctx, const OctetView& message, SccpMessag
         }
         const int tag = static_cast<int>(item->tag);
         OctetView header = walker.Header(*item);
-        const std::string tagHex = Hex(header, 0) + Hex(header, 1);
+        const bool quiet = Quiet(ctx);
+        std::string tagHex;
+        if (quiet) {
+            header.ReadAt(0);
+            header.ReadAt(1);
+        } else {
+            tagHex = Hex(header, 0) + Hex(header, 1);
+        }
         const std::string_view tagText = M3uaParameterTagText(tag);
         if (tag != kProtocolDataTag && tagText.empty()) {
             ctx.Printer().PrintLine(kIndent1, "Error : Unknown Tag", tagHex);
@@ -177,7 +202,9 @@ void WalkDataParameters(DecodeContext& ctx, const OctetView& message, SccpMessag
         }
         header.Skip(2);
         const int length = header.U16();
-        if (tag == kProtocolDataTag) {
+        if (quiet) {
+            // The lines of the tag and the length are dropped.
+        } else if (tag == kProtocolDataTag) {
             ctx.Printer().PrintLine(kIndent1, "Protocol Data (Tag)", tagHex);
             ctx.Printer().PrintLine(kIndent1, " Length", Dec(length));
         } else {
@@ -203,6 +230,8 @@ void WalkDataParameters(DecodeContext& ctx, const OctetView& message, SccpMessag
             }
             DecodeProtocolData(ctx, OctetView(message.Buffer(), item->start, item->valueEnd), sccp,
                                userProtocolName);
+        } else if (quiet) {
+            for (OctetView data = walker.Value(*item); !data.AtEnd();) data.U8();
         } else {
             std::string value = "0x";
             for (OctetView data = walker.Value(*item); !data.AtEnd();) {
@@ -269,10 +298,15 @@ void DecodeM3ua(DecodeContext& ctx, const OctetView& data, SccpMessageInfo& sccp
     OctetView header = common.Rest();
     header.Skip(4);
     const long long length = header.U32();
-    ctx.Printer().PrintLine(kIndent1, "Message Length", Dec(length) + " octets");
-    for (int k = 0; k < 4; ++k) {
-        const std::string label = " Octet-" + Dec(k + 1);
-        PrintField(ctx.Printer(), common, kIndent1, {4 + k, 0, 7, label}, kHexValueOnly);
+    if (Quiet(ctx)) {
+        // The four octets the length lines show, read.
+        for (int k = 0; k < 4; ++k) common.ReadAt(4 + k);
+    } else {
+        ctx.Printer().PrintLine(kIndent1, "Message Length", Dec(length) + " octets");
+        for (int k = 0; k < 4; ++k) {
+            const std::string label = " Octet-" + Dec(k + 1);
+            PrintField(ctx.Printer(), common, kIndent1, {4 + k, 0, 7, label}, kHexValueOnly);
+        }
     }
 
     if (messageClass != 1 || messageType != 1) {

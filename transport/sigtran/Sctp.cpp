@@ -97,6 +97,21 @@ std::string HexOctets(OctetView octets) {
     return text;
 }
 
+// The line of the view's octets in hex; where the printer drops the line,
+// the octets are only read.
+void PrintOctets(DecodeContext& ctx, std::string_view label, const OctetView& octets) {
+    if (ctx.Printer().DropsLines()) {
+        ForEachOctet(octets, [](int) {});
+        return;
+    }
+    ctx.Printer().PrintLine("", label, HexOctets(octets));
+}
+
+// The line of a number, laid out only where it is printed.
+void PrintNumber(DecodeContext& ctx, std::string_view label, int value) {
+    if (!ctx.Printer().DropsLines()) ctx.Printer().PrintLine("", label, std::to_string(value));
+}
+
 constexpr FieldForm kHexValueOnly{.value = BitValueStyle::kHex, .join = FieldJoin::kNone};
 
 void DecodeDataChunk(DecodeContext& ctx, const OctetView& chunk, SccpMessageInfo& sccp) {
@@ -109,18 +124,22 @@ void DecodeDataChunk(DecodeContext& ctx, const OctetView& chunk, SccpMessageInfo
     OctetView header = payload.Sub(kDataHeaderLength - kChunkHeaderLength);
     // The payload protocol identifier, looked at before it is read.
     const std::uint32_t identifier = header.PeekNumber(8, 4).value_or(0);
-    ctx.Printer().PrintLine("", "TSN", HexOctets(header.Sub(4)));
-    ctx.Printer().PrintLine("", "Stream Identifier", HexOctets(header.Sub(2)));
-    ctx.Printer().PrintLine("", "Stream Sequence Number", HexOctets(header.Sub(2)));
+    PrintOctets(ctx, "TSN", header.Sub(4));
+    PrintOctets(ctx, "Stream Identifier", header.Sub(2));
+    PrintOctets(ctx, "Stream Sequence Number", header.Sub(2));
 
     // The payload goes to the protocol registered for its identifier; an
     // identifier nobody registered, or a protocol registered by name only,
     // is not decoded and the walk goes on with the next chunk.
     const SctpPayloadEntry* const entry = FindSctpPayload(identifier);
-    std::string ppid = HexOctets(header.Sub(4));
-    ppid += ", ";
-    ppid += entry != nullptr ? entry->name : std::string_view("Unknown");
-    ctx.Printer().PrintLine("", "Payload Protocol Identifier", ppid);
+    if (ctx.Printer().DropsLines()) {
+        PrintOctets(ctx, "Payload Protocol Identifier", header.Sub(4));
+    } else {
+        std::string ppid = HexOctets(header.Sub(4));
+        ppid += ", ";
+        ppid += entry != nullptr ? entry->name : std::string_view("Unknown");
+        ctx.Printer().PrintLine("", "Payload Protocol Identifier", ppid);
+    }
     ctx.Module<SctpState>().payloadProtocolCode =
         entry != nullptr && identifier <= kMaxPayloadProtocolCode
             ? static_cast<std::int16_t>(identifier)
@@ -151,6 +170,11 @@ void PrintRawChunkOctets(DecodeContext& ctx, const OctetView& chunk) {
     std::size_t size = kNumberAt + 1;
     OctetView value = chunk.Rest();
     value.Skip(kChunkHeaderLength);
+    if (ctx.Printer().DropsLines()) {
+        ForEachOctet(value, [](int) {});
+        ctx.Printer().SetPrintAlignLeft(previousAlign);
+        return;
+    }
     ForEachOctet(value, [&](int octet) {
         const char hex[2] = {kUpperHexDigits[(octet >> 4) & 0xF], kUpperHexDigits[octet & 0xF]};
         ctx.Printer().PrintLine("", std::string_view(label, size), std::string_view(hex, 2));
@@ -174,10 +198,10 @@ int DecodeSctp(DecodeContext& ctx, const OctetView& packet, SccpMessageInfo& scc
         return packet.End();
     }
     OctetView ports = packet.Rest();
-    ctx.Printer().PrintLine("", "Source Port", std::to_string(ports.U16()));
-    ctx.Printer().PrintLine("", "Destination Port", std::to_string(ports.U16()));
-    ctx.Printer().PrintLine("", "Verification Tag", HexOctets(ports.Sub(4)));
-    ctx.Printer().PrintLine("", "Checksum", HexOctets(ports.Sub(4)));
+    PrintNumber(ctx, "Source Port", ports.U16());
+    PrintNumber(ctx, "Destination Port", ports.U16());
+    PrintOctets(ctx, "Verification Tag", ports.Sub(4));
+    PrintOctets(ctx, "Checksum", ports.Sub(4));
 
     auto& state = ctx.Module<SctpState>();
     TlvWalker walker(ports, kChunkLayout);
@@ -199,7 +223,7 @@ int DecodeSctp(DecodeContext& ctx, const OctetView& packet, SccpMessageInfo& scc
         PrintField(ctx.Printer(), header, "", {0, 0, 7, "Chunck Flags"}, kHexValueOnly);
         header.Skip(1);
         const int length = header.U16();
-        ctx.Printer().PrintLine("", "Chunck Length", std::to_string(length));
+        PrintNumber(ctx, "Chunck Length", length);
         if (item->status == TlvStatus::kLengthBelowHeader) {
             PrintHeading(ctx, "Error : Chunck Length below 4, the chunk walk ends here");
             walkedEnd = chunk + kChunkHeaderLength;
