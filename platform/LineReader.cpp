@@ -12,14 +12,14 @@ std::string LineTooLongText(std::uint64_t lineNumber) {
 // Room for the bound, a CR before the line feed, and the NUL that getline
 // puts after the octets.
 LineReader::LineReader(std::istream& in, std::size_t limit)
-    : in_(in), buffer_(limit + 2), limit_(limit) {}
+    : in_(in), buffer_(new char[limit + 2]), room_(limit + 2), limit_(limit) {}
 
 std::string LineReader::BinaryText() const {
     return "binary data, not text: a NUL octet at offset " + std::to_string(binaryOffset_);
 }
 
 bool LineReader::Take(std::size_t& length, bool& cut) {
-    in_.getline(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    in_.getline(buffer_.get(), static_cast<std::streamsize>(room_));
     const auto got = static_cast<std::size_t>(in_.gcount());
     if (got == 0 && in_.fail()) return false;
     // With octets taken, a failure means the room filled before a line end
@@ -27,10 +27,10 @@ bool LineReader::Take(std::size_t& length, bool& cut) {
     cut = in_.fail();
     const bool lineFeed = !cut && !in_.eof();
     length = got - (lineFeed ? 1 : 0);
-    if (const void* nul = std::memchr(buffer_.data(), '\0', length); nul != nullptr) {
+    if (const void* nul = std::memchr(buffer_.get(), '\0', length); nul != nullptr) {
         binary_ = true;
         binaryOffset_ =
-            octets_ + static_cast<std::uint64_t>(static_cast<const char*>(nul) - buffer_.data());
+            octets_ + static_cast<std::uint64_t>(static_cast<const char*>(nul) - buffer_.get());
         return false;
     }
     octets_ += got;
@@ -59,7 +59,7 @@ LineReader::Result LineReader::Next(std::string& line) {
         ++tooLong_;
         return Result::TooLong;
     }
-    line.assign(buffer_.data(), length);
+    line.assign(buffer_.get(), length);
     return Result::Line;
 }
 

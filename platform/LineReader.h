@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace platform {
 
@@ -49,7 +49,11 @@ class LineReader {
     bool Take(std::size_t& length, bool& cut);
 
     std::istream& in_;
-    std::vector<char> buffer_;
+    // The room of one getline, left uninitialised: only the octets a getline
+    // wrote are read, and the pages of a large room that short lines never
+    // reach are never touched.
+    std::unique_ptr<char[]> buffer_;
+    std::size_t room_;
     std::size_t limit_;
     std::uint64_t lineNumber_ = 0;
     std::uint64_t octets_ = 0;
