@@ -25,24 +25,33 @@ namespace {
 
 using Calls = std::vector<std::pair<std::string, std::string>>;
 
-// The calls that change the tracker, as the interpretation makes them.
+// The calls that change the tracker, as the interpretation makes them; a
+// component parameter's hand-over stands as one marker (the module
+// questions it asks depend on the files, and the follow asks them the same
+// way).
 Calls Changing(const Calls& calls) {
     Calls kept;
     for (const auto& call : calls) {
-        if (call.first != "UserComponent" && call.first != "Get:AcnameApp" &&
-            call.first != "Get:ASN1ModuleFile" && call.first != "Get:ASN1ComponentFile")
+        if (call.first == "UserComponent") {
+            kept.emplace_back("UserComponent", "");
+        } else if (call.first != "Get:AcnameApp" && call.first != "Get:ASN1ModuleFile" &&
+                   call.first != "Get:ASN1ComponentFile") {
             kept.push_back(call);
+        }
     }
     return kept;
 }
 
-// The same of a plan (the component hand-overs' questions aside).
+// The same of a plan.
 Calls Planned(const std::vector<quorvan::TcapFollowCall>& plan) {
     Calls kept;
     for (const auto& call : plan) {
-        if (call.item == "UserComponent") continue;
-        kept.emplace_back(call.query ? "Get:" + call.item : call.item,
-                          call.query ? "|" : call.value);
+        if (call.item == "UserComponent") {
+            kept.emplace_back("UserComponent", "");
+        } else {
+            kept.emplace_back(call.query ? "Get:" + call.item : call.item,
+                              call.query ? "|" : call.value);
+        }
     }
     return kept;
 }
