@@ -4,14 +4,30 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
 #include "framework/QuorvanDecoder.h"
+#include "fuzz/FuzzSupport.h"
+#include "tcap/TcapState.h"
 
 namespace quorvanfuzz {
 
 inline constexpr int kMaxTcapOctets = 4000;
+
+// The shared decoder, begun on one input with the TCAP users as start-up
+// left them: a message's choice is written into the subsystem table, which
+// a new session keeps.
+inline StartedDecoder& BeginTcapInput(const std::uint8_t* data, std::size_t size) {
+    auto& d = SharedDecoder();
+    static const quorvan::TcapState started = quorvan::GetTcapState(d.qd);
+    d.BeginInput(Reset::Settings, FormatsOutput(data, size));
+    quorvan::TcapState& st = quorvan::GetTcapState(d.qd);
+    st.ssnUser = started.ssnUser;
+    st.sessionUserValid = false;
+    return d;
+}
 
 // The message (at most kMaxTcapOctets octets) from buffer index 2, its length
 // in cells 0 and 1, for the called-party subsystem number given, decoded as

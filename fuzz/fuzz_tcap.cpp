@@ -24,15 +24,8 @@ constexpr std::int16_t kTypes[] = {1, 2, 255, 255};
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2 || size - 2 > quorvanfuzz::kMaxTcapOctets) return -1;
-    auto& d = quorvanfuzz::SharedDecoder();
+    auto& d = quorvanfuzz::BeginTcapInput(data, size);
     auto& qd = d.qd;
-    // The TCAP users as start-up left them: a message's choice is written
-    // into the subsystem table, which a new session keeps.
-    static const quorvan::TcapState started = quorvan::GetTcapState(qd);
-    d.BeginInput(quorvanfuzz::Reset::Settings, quorvanfuzz::FormatsOutput(data, size));
-    quorvan::TcapState& st = quorvan::GetTcapState(qd);
-    st.ssnUser = started.ssnUser;
-    st.sessionUserValid = false;
     quorvan::TcapAsn1SeamLog().Clear();
 
     const std::uint8_t flags = data[0];

@@ -60,13 +60,8 @@ Calls Planned(const std::vector<quorvan::TcapFollowCall>& plan) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2 || size - 2 > quorvanfuzz::kMaxTcapOctets) return -1;
-    auto& d = quorvanfuzz::SharedDecoder();
+    auto& d = quorvanfuzz::BeginTcapInput(data, size);
     auto& qd = d.qd;
-    static const quorvan::TcapState started = quorvan::GetTcapState(qd);
-    d.BeginInput(quorvanfuzz::Reset::Settings, quorvanfuzz::FormatsOutput(data, size));
-    quorvan::TcapState& st = quorvan::GetTcapState(qd);
-    st.ssnUser = started.ssnUser;
-    st.sessionUserValid = false;
     qd.Set_TCAPType(2);
     qd.SetInterpretTcapAsn1(true);
     qd.Set_MsgDir(-1, data[1] & 3);
