@@ -53,7 +53,7 @@ test-release:
 
 test-sanitize:
 	$(call CLANG_CONFIGURE,$(TEST_BUILD)) -DCMAKE_BUILD_TYPE=Debug -DQUORVAN_SANITIZE=ON -DQUORVAN_FUZZ=ON \
-	    -DQUORVAN_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG="$(TEST_DEBUG_FLAGS)"
+	    -DQUORVAN_SHARED_LIBS=ON -DQUORVAN_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG="$(TEST_DEBUG_FLAGS)"
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	FUZZ_PARALLEL=$(JOBS) bash fuzz/scripts/run_fuzz.sh --total $(TEST_BUILD) $(FUZZ_TEST_SECONDS)

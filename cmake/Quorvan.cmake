@@ -1,24 +1,34 @@
 # Precompiled standard headers (and GoogleTest's for the test programs): they
-# are parsed once a target instead of once a file, which halves the time the
-# sanitizer build spends compiling. Every file still includes what it uses.
+# are parsed once instead of once a file, which halves the time the sanitizer
+# build spends compiling. The libraries share one precompiled header and the
+# test programs another (a GCC one is 60-120 MB: one per target took 2.5 GB of
+# disk). Every file still includes what it uses.
 option(QUORVAN_PCH "Precompile the common standard headers" ON)
-function(quorvan_precompile target)
-    if(QUORVAN_PCH)
+function(quorvan_precompile target group)
+    if(NOT QUORVAN_PCH)
+        return()
+    endif()
+    get_property(donor GLOBAL PROPERTY QUORVAN_PCH_${group})
+    if(donor)
+        target_precompile_headers(${target} REUSE_FROM ${donor})
+    else()
         target_precompile_headers(${target} PRIVATE
             <algorithm> <array> <cstddef> <cstdint> <cstdio> <filesystem> <fstream> <memory>
             <optional> <span> <sstream> <string> <string_view> <system_error> <vector> ${ARGN})
+        set_property(GLOBAL PROPERTY QUORVAN_PCH_${group} ${target})
     endif()
 endfunction()
 
-# Builds the static library q_<folder> from every .cpp below <folder>, leaving
-# out window code (ui/ and qt/ folders), which the window targets compile.
+# Builds the library q_<folder> (static, or shared in a build configured with
+# QUORVAN_SHARED_LIBS) from every .cpp below <folder>, leaving out window code
+# (ui/ and qt/ folders), which the window targets compile.
 function(quorvan_subsystem_library folder)
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
     list(FILTER srcs EXCLUDE REGEX "/(ui|qt)/")
     if(srcs)
-        add_library(q_${folder} STATIC ${srcs})
+        add_library(q_${folder} ${QUORVAN_LIBRARY_KIND} ${srcs})
         set_target_properties(q_${folder} PROPERTIES AUTOMOC OFF)
-        quorvan_precompile(q_${folder})
+        quorvan_precompile(q_${folder} libraries)
     endif()
 endfunction()
 
@@ -54,7 +64,7 @@ function(quorvan_test_folder folder)
     endif()
     add_executable(test_${folder} ${srcs})
     set_target_properties(test_${folder} PROPERTIES AUTOMOC OFF)
-    quorvan_precompile(test_${folder} <gtest/gtest.h> <gmock/gmock.h>)
+    quorvan_precompile(test_${folder} tests <gtest/gtest.h> <gmock/gmock.h>)
     quorvan_unoptimised_test(test_${folder})
     target_link_libraries(test_${folder} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(test_${folder} PRIVATE
@@ -73,7 +83,7 @@ function(quorvan_ui_library name extra)
         list(APPEND srcs ${more})
     endforeach()
     if(srcs)
-        add_library(${name} STATIC ${srcs})
+        add_library(${name} ${QUORVAN_LIBRARY_KIND} ${srcs})
         target_compile_definitions(${name} PUBLIC QUORVAN_WITH_QT=1)
     endif()
 endfunction()
