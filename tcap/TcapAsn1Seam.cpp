@@ -269,8 +269,13 @@ std::string UserComponentModule(DecodeContext* ctx) {
 }  // namespace
 
 void FollowTcapUserComponent(DecodeContext& ctx) {
+    // The calls of UserComponentModule, with the tracker changed as the
+    // component module would change it, and no module cut: nothing of this
+    // message is printed.
     Keep("UserComponent", "");
-    UserComponentModule(&ctx);
+    if (!TcapFileExists(GetTcapValue("ASN1ModuleFile", "", ""))) return;
+    KeepQuery("ASN1ComponentFile", "", "");
+    GetTcapState(ctx).tracker.FollowASN1ComponentFile();
 }
 
 void InterpretTcapUserComponent(CTagData& inTagdata, CASN1& asn1Tags) {

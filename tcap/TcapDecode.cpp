@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <unordered_map>
 #include <vector>
@@ -280,14 +281,22 @@ void FollowAndCheck(DecodeContext& ctx, const OctetView& data, SccpMessageInfo& 
     CaptureTcapCalls(&quick);
     const bool followed = FollowQuickly(ctx, data, info);
     CaptureTcapCalls(nullptr);
-    if (followed) st.tracker = before;
+    std::optional<CTcapOID> afterQuick;
+    if (followed) {
+        afterQuick = std::move(st.tracker);
+        st.tracker = before;
+    }
     TrackerCalls whole;
     CaptureTcapCalls(&whole);
     InterpretTcapMessage(ctx, data, info);
     CaptureTcapCalls(nullptr);
-    if (followed && ChangingCalls(quick) != ChangingCalls(whole)) {
+    if (!followed) return;
+    if (ChangingCalls(quick) != ChangingCalls(whole)) {
         std::fprintf(stderr, "TCAP follow check: followed%s\nTCAP follow check: decoded%s\n",
                      CallsText(ChangingCalls(quick)).c_str(),
+                     CallsText(ChangingCalls(whole)).c_str());
+    } else if (!afterQuick->SameTrackingAs(st.tracker)) {
+        std::fprintf(stderr, "TCAP follow check: the tracker differs after%s\n",
                      CallsText(ChangingCalls(whole)).c_str());
     }
 }

@@ -7,6 +7,8 @@
 // other.
 #include <algorithm>
 #include <cctype>
+#include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "framework/Conversions.h"
@@ -151,6 +153,62 @@ constexpr const char* kComponentMissing =
 constexpr const char* kReturnErrorMissing =
     "Error : Can not find file for 'Return Error' ASN.1 module for TCAP User protocol.";
 
+// The names an operation module gives: its operation's name and its list of
+// errors by local value. The file's lines stay one object while the file is
+// unchanged, so each module is read once, not once a component; the entry
+// holds the lines, so that their address names no other object later.
+struct OperationModuleNames {
+    std::shared_ptr<const std::vector<std::string>> lines;
+    bool operationRead = false;
+    std::optional<std::string> operation;
+    bool errorsRead = false;
+    std::vector<std::pair<std::int64_t, std::string>> errors;
+};
+
+OperationModuleNames& NamesOf(const std::shared_ptr<const std::vector<std::string>>& lines) {
+    thread_local std::unordered_map<const void*, OperationModuleNames> kept;
+    OperationModuleNames& names = kept[lines.get()];
+    if (!names.lines) names.lines = lines;
+    return names;
+}
+
+// The first word of the module's first OPERATION line.
+const std::optional<std::string>& OperationNameOf(OperationModuleNames& names) {
+    if (names.operationRead) return names.operation;
+    names.operationRead = true;
+    for (const std::string& line : *names.lines) {
+        const std::string_view t = TrimText(line);
+        if (t.empty() || t.starts_with("--") || !Holds(line, " OPERATION")) continue;
+        names.operation = FirstWord(line);
+        break;
+    }
+    return names.operation;
+}
+
+// The errors listed after "ERRORS" up to the next assignment, each with the
+// number of its local value, in the module's order.
+const std::vector<std::pair<std::int64_t, std::string>>& ErrorsOf(OperationModuleNames& names) {
+    if (names.errorsRead) return names.errors;
+    names.errorsRead = true;
+    bool inList = false;
+    for (const std::string& line : *names.lines) {
+        const std::string_view t = TrimText(line);
+        if (t.empty()) continue;
+        if (!inList) {
+            inList = t.starts_with("ERRORS");
+            continue;
+        }
+        if (Holds(line, "::=")) break;
+        const std::size_t at = FindIgnoringCase(line, "LOCALVALUE");
+        if (at == std::string_view::npos) continue;
+        std::string name = line.substr(0, at);
+        for (std::size_t p; (p = name.find("--")) != std::string::npos;) name.erase(p, 2);
+        names.errors.emplace_back(NumberOf(Removed(line.substr(at + 10), ",}:")),
+                                  std::string(TrimText(name)));
+    }
+    return names.errors;
+}
+
 }  // namespace
 
 std::string CTcapOID::OperationModuleName(std::string_view baseDir, std::string_view baseFile,
@@ -241,34 +299,17 @@ std::string CTcapOID::GetOpCodeName() {
     if (file.empty()) return {};
     const auto lines = TcapModuleFileLines(file);
     if (!lines) return {};
-    for (const std::string& line : *lines) {
-        const std::string_view t = TrimText(line);
-        if (t.empty() || t.starts_with("--") || !Holds(line, " OPERATION")) continue;
-        return FirstWord(line) + "(" + label_ + ")";
-    }
-    return {};
+    const std::optional<std::string>& name = OperationNameOf(NamesOf(lines));
+    return name ? *name + "(" + label_ + ")" : std::string();
 }
 
 std::string CTcapOID::GetNewErrorCodeName() {
     if (!dtidSet_ || !invokeIdSet_ || !FindInvokeById()) return {};
     const auto lines = TcapModuleFileLines(OperationModuleName(baseDir_, baseFile_, opCode_));
     if (!lines) return {};
-    bool inList = false;
-    for (const std::string& line : *lines) {
-        const std::string_view t = TrimText(line);
-        if (t.empty()) continue;
-        if (!inList) {
-            inList = t.starts_with("ERRORS");
-            continue;
-        }
-        if (Holds(line, "::=")) break;
-        const std::size_t at = FindIgnoringCase(line, "LOCALVALUE");
-        if (at == std::string_view::npos) continue;
-        const std::string code = Removed(line.substr(at + 10), ",}:");
-        if (NumberOf(code) != errorCode_) continue;
-        std::string name = line.substr(0, at);
-        for (std::size_t p; (p = name.find("--")) != std::string::npos;) name.erase(p, 2);
-        errorName_ = std::string(TrimText(name));
+    for (const auto& [code, name] : ErrorsOf(NamesOf(lines))) {
+        if (code != errorCode_) continue;
+        errorName_ = name;
         errorFound_ = true;
         return errorName_ + " (OriginatingOpCode = " + std::to_string(opCode_) + " " +
                GetOpCodeName() + ")";
@@ -384,6 +425,14 @@ std::string CTcapOID::GetASN1ComponentFile(DecodeContext& ctx) {
     if (!text) return {};
     written_[target] = std::move(text);
     return target;
+}
+
+void CTcapOID::FollowASN1ComponentFile() {
+    if (compType_ == "Invoke"sv || compType_ == "ReturnResult"sv) {
+        GetASN1ModuleFile();
+    } else if (compType_ == "ReturnError"sv) {
+        GetNewErrorASN1ModuleFile();
+    }
 }
 
 std::string CTcapOID::MakeTypeAssignmentLine(std::string_view line) {

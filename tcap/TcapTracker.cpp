@@ -1,6 +1,7 @@
 #include "tcap/TcapTracker.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "framework/Conversions.h"
 #include "framework/DecodeContext.h"
@@ -133,6 +134,23 @@ void CTcapOID::InitTransactionTable() {
         }
     }
     reportTrackerErrors_ = true;
+}
+
+bool CTcapOID::SameTrackingAs(const CTcapOID& o) const {
+    const auto message = [](const CTcapOID& t) {
+        return std::tie(t.defaultUser_, t.defaultOid_, t.defaultSet_, t.currentOid_,
+                        t.currentOidSet_, t.msgType_, t.msgTypeSet_, t.otid_, t.dtid_, t.otidSet_,
+                        t.dtidSet_, t.invokeId_, t.invokeIdSet_, t.opCode_, t.opCodeSet_,
+                        t.errorCode_, t.errorCodeSet_, t.compType_, t.compTypeSet_, t.baseDir_,
+                        t.baseFile_, t.label_, t.version_, t.acUser_, t.acFound_,
+                        t.transactionSelected_, t.current_, t.errorName_, t.errorFound_);
+    };
+    const auto tables = [](const CTcapOID& t) {
+        return std::tie(t.duiMap_, t.duiInap_, t.duiCap_, t.pendingDuiPattern_, t.transactions_,
+                        t.byOtid_, t.byDtid_, t.free_, t.activity_, t.openLimit_,
+                        t.reportTrackerErrors_, t.reportUnknownDirection_);
+    };
+    return message(*this) == message(o) && tables(*this) == tables(o);
 }
 
 void CTcapOID::ClearAllData() {

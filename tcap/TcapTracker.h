@@ -49,6 +49,7 @@ struct TcapInvokeSlot {
     std::int64_t opCode = kTrackerNone;
     std::int64_t invokeId = kTrackerNone;
     std::string oid;
+    bool operator==(const TcapInvokeSlot&) const = default;
 };
 
 struct TcapTransaction {
@@ -58,6 +59,7 @@ struct TcapTransaction {
     std::string dtid = "xxxxxx";
     std::vector<TcapInvokeSlot> slots = std::vector<TcapInvokeSlot>(6);  // count 5: slots 0..5
     std::int32_t SlotCount() const { return static_cast<std::int32_t>(slots.size()) - 1; }
+    bool operator==(const TcapTransaction&) const = default;
 };
 
 // Transaction ids are looked up as the callers hold them, without a copy.
@@ -118,6 +120,9 @@ class CTcapOID {
     // The component module of the current component (Invoke, ReturnResult,
     // ReturnError); a box and three printed lines when its source is missing.
     std::string GetASN1ComponentFile(DecodeContext& ctx);
+    // What asking for the component module changes, without the module: a
+    // message that another worker prints needs the tracker's state only.
+    void FollowASN1ComponentFile();
     // The text of a module this tracker wrote (component and extracted error
     // modules live in memory, never on disk); nothing for any other name.
     const std::string* WrittenModule(std::string_view name) const;
@@ -185,6 +190,9 @@ class CTcapOID {
     std::int32_t OidCapacity() const { return oidCapacity_; }
     const std::vector<TcapOidRow>& OidRows() const { return oidRows_; }
     bool ReportTrackerErrors() const { return reportTrackerErrors_; }
+    // The same transactions, message state and chosen dialogue modules (the
+    // modules kept in memory aside): what a later message would find.
+    bool SameTrackingAs(const CTcapOID& other) const;
 
   private:
     void ResetMessageState();
@@ -277,6 +285,7 @@ class CTcapOID {
     struct ActivityLink {
         std::int32_t older = -1;
         std::int32_t newer = -1;
+        bool operator==(const ActivityLink&) const = default;
     };
     std::vector<ActivityLink> activity_;
     std::int32_t openLimit_ = kDefaultOpenTransactionLimit;
