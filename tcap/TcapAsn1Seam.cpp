@@ -37,7 +37,18 @@ std::pair<std::string, std::string>& NextKeptRow() {
 // Where the calls are copied as well while a check captures them.
 thread_local std::vector<std::pair<std::string, std::string>>* captured = nullptr;
 
+// Set while a followed message makes its calls.
+thread_local bool following = false;
+
+struct Following {
+    Following() { following = true; }
+    ~Following() { following = false; }
+    Following(const Following&) = delete;
+    Following& operator=(const Following&) = delete;
+};
+
 void Keep(std::string_view item, std::string_view value) {
+    if (following && captured == nullptr) return;
     auto& row = NextKeptRow();
     row.first.assign(item);
     row.second.assign(value);
@@ -46,6 +57,7 @@ void Keep(std::string_view item, std::string_view value) {
 
 // A query: "Get:" and its item, its two arguments joined by "|".
 void KeepQuery(std::string_view item, std::string_view second, std::string_view third) {
+    if (following && captured == nullptr) return;
     auto& row = NextKeptRow();
     row.first.assign("Get:");
     row.first += item;
@@ -268,10 +280,26 @@ std::string UserComponentModule(DecodeContext* ctx) {
 
 }  // namespace
 
+void FollowTcapSave(std::string_view item, std::string_view value) {
+    const Following scope;
+    SaveTcapValue(item, value);
+}
+
+void FollowTcapQuery(DecodeContext& ctx, std::string_view item) {
+    const Following scope;
+    if (item != "OpCodeLabel") {
+        GetTcapValue(item, "", "");
+        return;
+    }
+    KeepQuery(item, "", "");
+    GetTcapState(ctx).tracker.FollowOpCodeName();
+}
+
 void FollowTcapUserComponent(DecodeContext& ctx) {
     // The calls of UserComponentModule, with the tracker changed as the
     // component module would change it, and no module cut: nothing of this
     // message is printed.
+    const Following scope;
     Keep("UserComponent", "");
     if (!TcapFileExists(GetTcapValue("ASN1ModuleFile", "", ""))) return;
     KeepQuery("ASN1ComponentFile", "", "");

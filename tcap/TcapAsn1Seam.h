@@ -31,9 +31,14 @@ void SaveTcapValue(std::string_view item, std::string_view value);
 std::string GetTcapValue(std::string_view item, std::string_view second, std::string_view third);
 // Interprets the component parameter at the list's interpretation cursor.
 void InterpretTcapUserComponent(CTagData& inTagdata, CASN1& asn1Tags);
-// What the hand-over of a component parameter asks of the tracker (the
-// operation and component modules), for a message only followed: the
-// parameter itself is not interpreted.
+// The tracker calls of a message only followed (another worker prints it):
+// a save; a question whose answer nothing reads; the hand-over of a
+// component parameter, which asks for the operation and component modules
+// (the parameter itself is not interpreted). Each changes the tracker as
+// the interpretation's call does; the log takes them only while a check
+// captures the calls.
+void FollowTcapSave(std::string_view item, std::string_view value);
+void FollowTcapQuery(DecodeContext& ctx, std::string_view item);
 void FollowTcapUserComponent(DecodeContext& ctx);
 // Module file name (without folder) for an extension container's OID.
 std::string Get_ExtensionContainerModuleFile(std::string_view oidHex);

@@ -286,11 +286,11 @@ bool FollowTcapMessage(DecodeContext& ctx, std::span<const std::uint8_t> octets,
     if (!PlanTcapFollow(octets, user, calls)) return false;
     for (const TcapFollowCall& call : calls) {
         if (!call.query) {
-            SaveTcapValue(call.item, call.value);
+            FollowTcapSave(call.item, call.value);
         } else if (call.item == "UserComponent") {
             FollowTcapUserComponent(ctx);
         } else {
-            GetTcapValue(call.item, "", "");
+            FollowTcapQuery(ctx, call.item);
         }
     }
     return true;

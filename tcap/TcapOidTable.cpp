@@ -69,6 +69,36 @@ CurrentRowSearches& KeptCurrentRowSearches() {
     return searches;
 }
 
+// The searches of the default rows (a user each), kept the same way: every
+// TCAP message names its user's default row.
+CurrentRowSearches& KeptDefaultRowSearches() {
+    thread_local CurrentRowSearches searches;
+    return searches;
+}
+
+// The index of the user's default row, or kNoRow.
+std::size_t SearchDefaultRow(const std::vector<TcapOidLine>& rows, std::string_view user) {
+    bool begun = false;
+    bool defaults = false;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const std::string_view line = rows[k].text;
+        if (line == ":END"sv) break;
+        if (!begun) {
+            begun = line == ":BEGIN"sv;
+            continue;
+        }
+        if (line == ":DEFAULT"sv) {
+            defaults = true;
+            continue;
+        }
+        if (!defaults) continue;
+        if (line == ":CURRENT"sv) break;
+        const auto& words = rows[k].words;
+        if (words.size() == 6 && words[0] == user) return k;
+    }
+    return kNoRow;
+}
+
 // The index of the first current row of the table that the context
 // matches (limited to the user's rows unless outFlag), or kNoRow.
 std::size_t SearchCurrentRow(const std::vector<TcapOidLine>& rows, std::string_view oid,
@@ -175,29 +205,19 @@ bool CTcapOID::LookupCurrentOid(std::string_view oid, bool& outFlag) {
 bool CTcapOID::FileDefaultRow(std::string_view user) {
     const auto rows = TcapOidFileRows(oidFilePath_);
     if (!rows) return false;
-    bool begun = false;
-    bool defaults = false;
-    for (const TcapOidLine& row : *rows) {
-        const std::string_view line = row.text;
-        if (line == ":END"sv) break;
-        if (!begun) {
-            begun = line == ":BEGIN"sv;
-            continue;
-        }
-        if (line == ":DEFAULT"sv) {
-            defaults = true;
-            continue;
-        }
-        if (!defaults) continue;
-        if (line == ":CURRENT"sv) break;
-        const auto& words = row.words;
-        if (words.size() == 6 && words[0] == user) {
-            defaultOid_ = words[1];
-            TakeWords(words);
-            return true;
-        }
+    CurrentRowSearches& searches = KeptDefaultRowSearches();
+    std::size_t found = kNoRow;
+    if (const CurrentRowSearch* kept = searches.Find(rows, {}, user, false)) {
+        found = kept->found;
+    } else {
+        found = SearchDefaultRow(*rows, user);
+        searches.Keep(rows, {}, user, false, found);
     }
-    return false;
+    if (found == kNoRow) return false;
+    const auto& words = (*rows)[found].words;
+    defaultOid_ = words[1];
+    TakeWords(words);
+    return true;
 }
 
 bool CTcapOID::FileCurrentRow(std::string_view oid, bool outFlag) {

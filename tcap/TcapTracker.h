@@ -113,6 +113,10 @@ class CTcapOID {
     std::string GetASN1ModuleFile();
     // The operation's name, "(", the protocol label, ")".
     std::string GetOpCodeName();
+    // What asking for that name changes, without the name.
+    void FollowOpCodeName() {
+        if (opCodeSet_) GetASN1ModuleFile();
+    }
     // The error's name with the operation it answers.
     std::string GetNewErrorCodeName();
     // The module extracted from the errors file for the current error.
