@@ -38,7 +38,13 @@ const std::filesystem::path& CurrentProgramFolder() {
         thread_local std::filesystem::path folder;
         if (seen != home || folder.empty()) {
             seen = home;
-            folder = std::filesystem::path(seen);
+            // A relative folder names one below the folder the program was
+            // started in, for the whole run: the names built on it are used
+            // where a name without a root would be taken as one below the
+            // program folder again.
+            std::error_code ec;
+            folder = std::filesystem::absolute(seen, ec);
+            if (ec) folder = std::filesystem::path(seen);
         }
         return folder;
     }

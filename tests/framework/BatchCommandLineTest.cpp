@@ -76,9 +76,11 @@ class BatchTest : public ::testing::Test {
 
     // Runs quorvan in the work folder with the home folder as its program
     // folder; returns the exit status.
-    int Run(const std::string& arguments) {
+    int Run(const std::string& arguments) { return RunWithHome(home_.string(), arguments); }
+    // The same with another QUORVAN_HOME.
+    int RunWithHome(const std::string& home, const std::string& arguments) {
         const std::string command =
-            "cd " + Quote(work_.string()) + " && QUORVAN_HOME=" + Quote(home_.string()) + " " +
+            "cd " + Quote(work_.string()) + " && QUORVAN_HOME=" + Quote(home) + " " +
             Quote(program_.string()) + " " + arguments + " >" + Quote((root_ / "stdout").string()) +
             " 2>" + Quote((root_ / "stderr").string()) + " </dev/null";
         const int status = std::system(command.c_str());
@@ -186,6 +188,33 @@ TEST_F(BatchTest, AFirstRunCreatesTheFoldersAndTheManualAndKeepsAnExistingOne) {
     std::ofstream(manual, std::ios::binary) << "edited";
     ASSERT_EQ(Run("-i trace.txt -o out2.txt"), 0) << Stderr();
     EXPECT_EQ(ReadFile(manual), "edited");
+}
+
+// QUORVAN_HOME naming the program folder relative to the folder the program
+// starts in: every file below it is found as under its absolute name (the
+// program's configuration was looked for below the relative name a second
+// time, so the capture's SCCP and MAP were left undecoded without a word).
+TEST_F(BatchTest, ARelativeProgramFolderDecodesAsItsAbsoluteName) {
+    const fs::path staged = fs::path(QUORVAN_PROGRAM_DIR);
+    const fs::path capture = staged / "SAMPLES" / "sample-capture.pcap";
+    if (!fs::exists(capture)) GTEST_SKIP() << "no staged sample capture";
+    // "program", a link in the work folder to the program folder.
+    std::error_code ec;
+    fs::create_directory_symlink(staged, work_ / "program", ec);
+    ASSERT_FALSE(ec) << ec.message();
+    const std::string input = "-i " + Quote(capture.string());
+    ASSERT_EQ(RunWithHome(staged.string(), input + " -o absolute.txt"), 0) << Stderr();
+    ASSERT_EQ(RunWithHome("program", input + " -o relative.txt"), 0) << Stderr();
+    EXPECT_EQ(Stderr(), "");
+    std::vector<std::string> absolute = SplitCrLf(ReadFile(work_ / "absolute.txt"));
+    std::vector<std::string> named = SplitCrLf(ReadFile(work_ / "relative.txt"));
+    ASSERT_GT(absolute.size(), 8u);
+    ASSERT_GT(named.size(), 8u);
+    // The header's date and time lines aside.
+    for (auto* lines : {&absolute, &named}) (*lines)[6] = (*lines)[7] = "";
+    const auto sccp = [](const std::string& line) { return line.starts_with("(SCCP)"); };
+    EXPECT_TRUE(std::any_of(named.begin(), named.end(), sccp));
+    EXPECT_TRUE(named == absolute);
 }
 
 TEST_F(BatchTest, FaultyCommandLinesFailWithTheirMessagesOnStderr) {
