@@ -63,7 +63,10 @@ const std::filesystem::path& ProgramFolderRef() {
 }
 
 void SetProgramFolder(const std::filesystem::path& folder) {
-    Override() = folder;
+    // A relative folder (DORVANT_HOME) is taken as QUORVAN_HOME's is.
+    std::error_code ec;
+    Override() = std::filesystem::absolute(folder, ec);
+    if (ec) Override() = folder;
     ++Overrides();
 }
 
