@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <system_error>
 #include <utility>
 
@@ -141,8 +142,8 @@ void WorkerOutputSink::MoveTo(std::uint64_t block) {
     for (std::uint64_t b = block_; b < block; ++b) {
         if (!Owns(b)) continue;
         if (b == block_) {
-            lastSize_ = text_.size();
-            writer_.Put(b, std::exchange(text_, {}));
+            lastSize_ = used_;
+            writer_.Put(b, TakeText());
         } else {
             writer_.Put(b, {});
         }
@@ -166,27 +167,44 @@ bool WorkerOutputSink::StartMessage(std::uint64_t number) {
     return owned_;
 }
 
+char* WorkerOutputSink::Room(std::size_t size) {
+    const std::size_t need = used_ + size;
+    if (need > text_.size()) {
+        text_.resize(std::max({need, text_.capacity(), text_.size() * 2, std::size_t{4096}}));
+    }
+    return text_.data() + used_;
+}
+
+std::string WorkerOutputSink::TakeText() {
+    text_.resize(used_);
+    used_ = 0;
+    return std::exchange(text_, {});
+}
+
 void WorkerOutputSink::WriteLine(std::string_view line) {
     if (!owned_) return;
-    text_.append(line);
-    text_.append("\r\n");
+    char* at = Room(line.size() + 2);
+    if (!line.empty()) std::memcpy(at, line.data(), line.size());
+    at[line.size()] = '\r';
+    at[line.size() + 1] = '\n';
+    used_ += line.size() + 2;
 }
 
 char* WorkerOutputSink::LineRoom(std::size_t size) {
     if (!owned_) return nullptr;
-    lineStart_ = text_.size();
-    text_.resize(lineStart_ + size + 2);
-    return text_.data() + lineStart_;
+    return Room(size + 2);
 }
 
 void WorkerOutputSink::EndLine(std::size_t used) {
-    text_.resize(lineStart_ + used);
-    text_.append("\r\n");
+    char* const at = text_.data() + used_ + used;
+    at[0] = '\r';
+    at[1] = '\n';
+    used_ += used + 2;
 }
 
 std::uint64_t WorkerOutputSink::Finish() {
     const std::uint64_t blocks = block_ + 1;
-    if (owned_) writer_.Put(block_, std::exchange(text_, {}));
+    if (owned_) writer_.Put(block_, TakeText());
     writer_.WorkerEnded(blocks);
     return blocks;
 }

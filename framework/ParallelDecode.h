@@ -104,6 +104,10 @@ class WorkerOutputSink final : public OutputSink {
     }
     // Hands over every owned block before `block`, then starts `block`.
     void MoveTo(std::uint64_t block);
+    // Room for `size` more octets after the used ones.
+    char* Room(std::size_t size);
+    // The block's text, handed over; the sink starts an empty one.
+    std::string TakeText();
 
     OrderedBlockWriter& writer_;
     const int worker_;
@@ -111,9 +115,11 @@ class WorkerOutputSink final : public OutputSink {
     const std::uint64_t blockMessages_;
     std::uint64_t block_ = 0;
     bool owned_ = false;
+    // The block's text is text_'s first used_ octets; the rest is room
+    // for the next lines, made once a growth rather than once a line.
     std::string text_;
+    std::size_t used_ = 0;
     std::size_t lastSize_ = 0;  // of the last block handed over
-    std::size_t lineStart_ = 0;
 };
 
 }  // namespace quorvan
