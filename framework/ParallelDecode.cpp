@@ -168,10 +168,11 @@ bool WorkerOutputSink::StartMessage(std::uint64_t number) {
 }
 
 char* WorkerOutputSink::Room(std::size_t size) {
+    // The room grows a step at a time: what it adds is written (zeroed)
+    // now, and a block's memory stays close to its text.
+    constexpr std::size_t kStep = 64 * 1024;
     const std::size_t need = used_ + size;
-    if (need > text_.size()) {
-        text_.resize(std::max({need, text_.capacity(), text_.size() * 2, std::size_t{4096}}));
-    }
+    if (need > text_.size()) text_.resize(std::max(need, text_.size() + kStep));
     return text_.data() + used_;
 }
 
