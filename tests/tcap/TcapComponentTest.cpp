@@ -253,13 +253,16 @@ TEST_F(TcapComponentTest, MessagesOfOneRunReadTheirFilesOnce) {
     EXPECT_TRUE(Has("msc-Number 9126")) << Output();
     EXPECT_TRUE(Has("networkResource 01'H  = hlr")) << Output();
 
-    // A file changed within the run is not looked at until the next run.
+    // A file changed within the run is not looked at until the next run;
+    // the operation's name read from it stays as well.
     std::string changed = kOperation;
     changed.replace(changed.find("msc-Number"), 10, "msc-Address");
+    changed.replace(changed.find("updateLocation  OPERATION"), 14, "locationUpdate");
     std::ofstream(folder_ / "ASN1/MAP/V3/MAPOP002.ASN1.txt", std::ios::binary) << changed;
     sink.Clear();
     Raw(kBegin);
     EXPECT_TRUE(Has("msc-Number 9126")) << Output();
+    EXPECT_TRUE(Has("updateLocation(MAPV3)")) << Output();
     EXPECT_EQ(grew(first), (Grown{0, 0, 0}));
 
     // The next run looks at each file once and reads only the changed one.
@@ -270,6 +273,11 @@ TEST_F(TcapComponentTest, MessagesOfOneRunReadTheirFilesOnce) {
     dialogue();
     EXPECT_TRUE(Has("msc-Address 9126")) << Output();
     EXPECT_FALSE(Has("msc-Number")) << Output();
+    // The names the changed module gives: the operation's, and the error's
+    // line naming it.
+    EXPECT_TRUE(Has("locationUpdate(MAPV3)")) << Output();
+    EXPECT_FALSE(Has("updateLocation(MAPV3)")) << Output();
+    EXPECT_TRUE(Has("systemFailure (OriginatingOpCode = 2 locationUpdate(MAPV3))")) << Output();
     EXPECT_TRUE(Has("networkResource 01'H  = hlr")) << Output();
     const Grown grown = grew(next);
     EXPECT_GT(grown[0], 0u);
