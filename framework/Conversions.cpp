@@ -438,19 +438,38 @@ std::string RemoveSpacesMakeTwoCharOctets(std::string_view text) {
 
 QUORVAN_NO_COVERAGE_TRACE void RemoveSpacesMakeTwoCharOctetsInto(std::string_view text,
                                                                  std::string& out) {
+    // One pass over the line's characters, written in place: a part of one
+    // character gets a leading 0, and the whole gets one when its length is
+    // odd (the room's first character is kept free for it).
     const std::string_view trimmed = TrimText(text);
-    out.clear();
-    out.reserve(trimmed.size() + 2);
-    std::size_t pos = 0;
-    while (pos <= trimmed.size()) {
-        std::size_t blank = trimmed.find(' ', pos);
-        if (blank == std::string_view::npos) blank = trimmed.size();
-        const std::string_view part = trimmed.substr(pos, blank - pos);
-        if (part.size() == 1) out.push_back('0');
-        out.append(part);
-        pos = blank + 1;
+    const std::size_t n = trimmed.size();
+    out.resize(2 * n + 2);
+    char* const first = out.data() + 1;
+    char* at = first;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= n; ++i) {
+        if (i < n && trimmed[i] != ' ') continue;
+        const std::size_t length = i - start;
+        if (length == 1) {
+            *at++ = '0';
+            *at++ = trimmed[start];
+        } else if (length == 2) {
+            *at++ = trimmed[start];
+            *at++ = trimmed[start + 1];
+        } else if (length != 0) {
+            std::memcpy(at, trimmed.data() + start, length);
+            at += length;
+        }
+        start = i + 1;
     }
-    if (out.size() % 2 != 0) out.insert(out.begin(), '0');
+    const auto size = static_cast<std::size_t>(at - first);
+    if (size % 2 != 0) {
+        out[0] = '0';
+        out.resize(size + 1);
+    } else {
+        out.erase(0, 1);
+        out.resize(size);
+    }
 }
 
 std::string GetUTCDate(std::string_view hex) {

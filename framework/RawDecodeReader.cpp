@@ -25,8 +25,12 @@ std::string_view Trim(std::string_view text) {
 // Every line of a raw-decode block passes here: left out of a fuzzing
 // build's coverage tracing, as its branches tell nothing of the line.
 QUORVAN_NO_COVERAGE_TRACE void UpperInto(std::string_view text, std::string& out) {
+    // The letters a-z only, as the C library's toupper() in the "C" locale
+    // the programs run in, without a call a character.
     out.assign(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : out) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
 }
 
 // The texts made of each line (the line upper-cased, without delimiters, as

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "framework/Conversions.h"
 #include "framework/FileOps.h"
@@ -194,6 +195,19 @@ TEST(Conversions, TextCleaning) {
     EXPECT_EQ(RemoveSpacesMakeTwoCharOctets("1 2 ABC"), "00102ABC");
     EXPECT_EQ(RemoveSpacesMakeTwoCharOctets("  A  BC "), "0ABC");
     EXPECT_EQ(RemoveSpacesMakeTwoCharOctets(""), "");
+    // Typed octets as they come: pairs, single characters, long runs, blanks
+    // doubled or at the ends.
+    for (const auto& [typed, digits] : std::vector<std::pair<std::string, std::string>>{
+             {"AB CD EF", "ABCDEF"},
+             {"A", "0A"},
+             {"ABC", "0ABC"},
+             {"A B", "0A0B"},
+             {"AB  C", "AB0C"},
+             {"ABCDEF 1", "ABCDEF01"},
+             {"12345 6", "01234506"},
+             {"   ", ""}}) {
+        EXPECT_EQ(RemoveSpacesMakeTwoCharOctets(typed), digits) << typed;
+    }
     EXPECT_EQ(RemoveSpacesMakeTwoCharOctets("ABC"), "0ABC");
 }
 
