@@ -19,6 +19,16 @@ std::atomic<std::uint64_t>& Overrides() {
     return count;
 }
 
+// A relative program folder (QUORVAN_HOME, DORVANT_HOME) names one below the
+// folder the program was started in, for the whole run: the names built on
+// it are used where a name without a root would be taken as one below the
+// program folder again.
+std::filesystem::path AbsoluteFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
+    return ec ? folder : absolute;
+}
+
 }  // namespace
 
 std::filesystem::path ExecutableFolder() {
@@ -38,13 +48,7 @@ const std::filesystem::path& CurrentProgramFolder() {
         thread_local std::filesystem::path folder;
         if (seen != home || folder.empty()) {
             seen = home;
-            // A relative folder names one below the folder the program was
-            // started in, for the whole run: the names built on it are used
-            // where a name without a root would be taken as one below the
-            // program folder again.
-            std::error_code ec;
-            folder = std::filesystem::absolute(seen, ec);
-            if (ec) folder = std::filesystem::path(seen);
+            folder = AbsoluteFolder(seen);
         }
         return folder;
     }
@@ -63,10 +67,7 @@ const std::filesystem::path& ProgramFolderRef() {
 }
 
 void SetProgramFolder(const std::filesystem::path& folder) {
-    // A relative folder (DORVANT_HOME) is taken as QUORVAN_HOME's is.
-    std::error_code ec;
-    Override() = std::filesystem::absolute(folder, ec);
-    if (ec) Override() = folder;
+    Override() = AbsoluteFolder(folder);
     ++Overrides();
 }
 
